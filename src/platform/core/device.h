@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What the game may ask about the device it runs on.
+struct Device {
+  std::string platform = "Desktop";  // "Android" on a phone
+  std::string systemLanguage = "English";
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+
+  // The desktop's device: language from LC_ALL, LC_MESSAGES or LANG.
+  static Device FromEnvironment();
+};
+
+// "zh_CN.UTF-8" -> "ChineseSimplified", "zh_TW" -> "ChineseTraditional", "en_US" -> "English", ...;
+// "Unknown" when the locale names no language this table knows.
+std::string SystemLanguageFromLocale(std::string_view locale);
+
+}  // namespace engine

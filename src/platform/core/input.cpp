@@ -1,0 +1,50 @@
+#include "platform/core/input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace engine {
+
+Key KeyFromName(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "space") return Key::Space;
+  if (lower == "escape") return Key::Escape;
+  if (lower == "backspace") return Key::Backspace;
+  if (lower == "return" || lower == "enter") return Key::Return;
+  if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z')
+    return static_cast<Key>(static_cast<int>(Key::A) + (lower[0] - 'a'));
+  return Key::Unknown;
+}
+
+bool Input::KeyWentDown(Key key) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+void Input::BeginFrame() {
+  wentDown_ = wentUp_ = false;
+  keysDown_.clear();
+  for (const Event& e : queue_) {
+    switch (e.kind) {
+      case Event::Down:
+        position_ = e.position;
+        held_ = wentDown_ = true;
+        break;
+      case Event::Move:
+        position_ = e.position;
+        break;
+      case Event::Up:
+        position_ = e.position;
+        if (held_) wentUp_ = true;
+        held_ = false;
+        break;
+      case Event::KeyDown:
+        keysDown_.push_back(e.key);
+        break;
+    }
+  }
+  queue_.clear();
+}
+
+}  // namespace engine

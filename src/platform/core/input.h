@@ -1,0 +1,47 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class Key { Unknown, Space, Escape, Backspace, Return, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+
+// "space", "escape", "c", "C", ...; Key::Unknown for anything else.
+Key KeyFromName(std::string_view name);
+
+// The primary pointer and the keyboard as the frame sees them. The window (or a script, in
+// headless runs) queues events; the world applies them at the start of each frame.
+class Input {
+ public:
+  bool pointerHeld() const { return held_; }
+  bool pointerWentDown() const { return wentDown_; }
+  bool pointerWentUp() const { return wentUp_; }
+  // Screen pixels, origin at the lower left.
+  glm::vec2 pointerPosition() const { return position_; }
+  bool KeyWentDown(Key key) const;
+
+  void QueuePointerDown(glm::vec2 position) { queue_.push_back({Event::Down, position, Key::Unknown}); }
+  void QueuePointerMove(glm::vec2 position) { queue_.push_back({Event::Move, position, Key::Unknown}); }
+  void QueuePointerUp(glm::vec2 position) { queue_.push_back({Event::Up, position, Key::Unknown}); }
+  void QueueKeyDown(Key key) { queue_.push_back({Event::KeyDown, position_, key}); }
+
+  // Clears the last frame's edges and applies the queued events.
+  void BeginFrame();
+
+ private:
+  struct Event {
+    enum Kind { Down, Move, Up, KeyDown } kind;
+    glm::vec2 position;
+    Key key;
+  };
+  std::vector<Event> queue_;
+  std::vector<Key> keysDown_;
+  glm::vec2 position_{0.0f};
+  bool held_ = false;
+  bool wentDown_ = false;
+  bool wentUp_ = false;
+};
+
+}  // namespace engine

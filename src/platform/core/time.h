@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// The clock of one world. Game time follows the time scale; real (unscaled) time does not.
+struct Time {
+  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+  float deltaTime = 0.0f;          // scaled and clamped frame time
+  float unscaledDeltaTime = 0.0f;  // the frame's real duration
+  float timeScale = 1.0f;          // 0 freezes game time, physics steps and game-time waits
+  double time = 0.0;               // game seconds since the world started
+  double unscaledTime = 0.0;       // real seconds since the world started
+  long frameCount = 0;             // frames begun so far
+  int targetFrameRate = -1;        // for the real-time loop; -1 means as fast as the display
+};
+
+}  // namespace engine

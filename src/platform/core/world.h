@@ -1,0 +1,258 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/device.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/preferences.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/routine.h"
+#include "platform/core/static_event.h"
+#include "platform/core/template_recipe.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+// Where Instantiate puts a new tree: a world placement (optionally under a parent, keeping the
+// world placement) or, with local set, a placement relative to the parent.
+struct Placement {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  GameObject* parent = nullptr;
+  bool local = false;
+};
+
+// One body entering one trigger, reported by the physics after a step.
+struct TriggerContact {
+  ObjectRef body;
+  ObjectRef trigger;
+};
+
+// The physics behind the fixed step: one simulation step, then the trigger contacts that began.
+class PhysicsSimulation {
+ public:
+  virtual ~PhysicsSimulation() = default;
+  virtual void Simulate(float dt) = 0;
+  virtual std::vector<TriggerContact> TakeTriggerEnters() = 0;
+};
+
+// Draws a frame (a window or an offscreen target).
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void Draw(World& world) = 0;
+};
+
+enum class TweenEase { Linear, OutQuad };
+using TweenId = std::uint64_t;
+
+// The engine: every object, the frame loop, scenes, templates, time, input, preferences and the
+// rest of what a game sees. One world is current at a time; handles resolve against it.
+//
+// One frame (Step), in this order:
+//  1. apply a pending scene load;
+//  2. pump the native layer and deliver its queued messages, in arrival order;
+//  3. start hooks of components that have not started yet;
+//  4. physics: while accumulated game time >= the fixed step: physics-step hooks, one
+//     simulation step, then trigger-entered hooks for the contacts that began in it;
+//  5. per-frame steps, in creation order;
+//  6. waiting routines and tweens whose wait is over, in start order;
+//  7. draw;
+//  8. end of frame: destroy what is marked, write changed preferences.
+class World {
+ public:
+  struct Settings {
+    std::uint64_t seed = 1;
+    Device device{};
+    Resources resources{};
+    std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>();
+  };
+
+  World() : World(Settings{}) {}
+  explicit World(Settings settings);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // ---- objects
+  // A new empty object, live at once (under a parent when given).
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds the named template, places it, applies the configure step, then runs the created and
+  // enabled hooks of the whole tree (parent before children) before it returns.
+  GameObject& Instantiate(std::string_view templateName, const Placement& placement = {},
+                          const TemplateConfigure& configure = {});
+  // A copy of a live object, made from its template and authored values.
+  GameObject& Instantiate(const GameObject& original, const Placement& placement);
+  // Marks the object (and its subtree) for destruction at the end of the frame, or after the
+  // delay in game seconds.
+  void Destroy(GameObject& object, float delaySeconds = 0.0f);
+  void DontDestroyOnLoad(GameObject& object);
+  GameObject* Resolve(ObjectRef ref) const;
+
+  // ---- finding (active objects only, in hierarchy order)
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitActive([&](GameObject& o) {
+      if (!found) found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> all;
+    VisitActive([&](GameObject& o) {
+      for (T* c : o.GetComponents<T>()) all.push_back(c);
+      return true;
+    });
+    return all;
+  }
+  // Root objects of the scene, then the surviving ones, in creation order.
+  std::vector<GameObject*> Roots() const;
+
+  // ---- templates
+  void RegisterTemplate(std::string name, TemplateBuilder builder);
+  bool HasTemplate(std::string_view name) const;
+
+  // ---- scenes
+  void RegisterScene(int buildIndex, std::string name, std::function<void(World&)> build);
+  // Takes effect at the start of the next frame.
+  void LoadScene(int buildIndex);
+  void LoadScene(std::string_view name);
+  const std::string& activeSceneName() const { return activeSceneName_; }
+  int activeSceneIndex() const { return activeSceneIndex_; }
+  StaticEvent<const std::string&> sceneLoaded;
+
+  // Runs once, before the first scene loads (the ad kit's automatic start, for example).
+  void AddStartupHook(std::function<void(World&)> hook);
+
+  // ---- messages
+  // Calls the named handler of every component of the object; an unknown name does nothing.
+  void SendMessage(GameObject& target, std::string_view name, const std::string& argument = {});
+  // Queues a message from the native layer for the object with that name (delivered in step 2).
+  void PostNativeMessage(std::string objectName, std::string name, std::string argument);
+
+  // ---- routines and tweens
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutinesOf(const Component& owner);
+  // Calls the action after the delay in game seconds, unless the owner is gone by then.
+  TweenId DelayedCall(GameObject& owner, float seconds, std::function<void()> action);
+  TweenId MoveLocalY(GameObject& target, float y, float duration, TweenEase ease = TweenEase::OutQuad);
+  TweenId Move(GameObject& target, glm::vec3 position, float duration, std::function<void()> onComplete = {},
+               TweenEase ease = TweenEase::OutQuad);
+  void KillTween(TweenId id);
+
+  // ---- the frame
+  // One frame of the given real duration.
+  void Step(float realDeltaSeconds);
+  // Calls every component's pause or quit hook (and flushes the preferences).
+  void Pause(bool paused);
+  void Quit();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Device& device() { return device_; }
+  Resources& resources() { return resources_; }
+  Preferences& prefs() { return *preferences_; }
+
+  void SetPhysics(PhysicsSimulation* physics) { physics_ = physics; }
+  PhysicsSimulation* physics() const { return physics_; }
+  void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  void SetNativePump(std::function<void()> pump) { nativePump_ = std::move(pump); }
+
+  // Number of live objects (tests and diagnostics).
+  int objectCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct Slot {
+    std::uint32_t generation = 1;
+    std::unique_ptr<GameObject> object;
+  };
+  struct SceneEntry {
+    int index;
+    std::string name;
+    std::function<void(World&)> build;
+  };
+  struct NativeMessage {
+    std::string objectName, name, argument;
+  };
+  struct TimedEntry;
+
+  GameObject& NewObject(std::string name, GameObject* parent);
+  void BuildTemplateInto(GameObject& root, std::string_view templateName);
+  void Place(GameObject& root, const Placement& placement);
+  void FinishConstruction(GameObject& root);
+  // Runs the created / enabled / disabled hooks that the object's state now calls for, parent first.
+  void RefreshActivation(GameObject& object);
+  void RefreshComponent(Component& component, bool shouldBeEnabled);
+  void ComponentAttached(Component& component);
+  void VisitActive(const std::function<bool(GameObject&)>& visit) const;
+  bool VisitTree(GameObject& object, const std::function<bool(GameObject&)>& visit, bool activeOnly) const;
+
+  void ApplyPendingScene();
+  void DeliverNativeMessages();
+  void RunStarts();
+  void RunPhysics();
+  void RunUpdates();
+  void RunTimed();
+  void EndFrame();
+  void DestroyNow(GameObject& object);
+  void FreeTree(GameObject& object);
+  void CompactComponents();
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<GameObject*> roots_;  // scene roots and surviving roots, in creation order
+  std::vector<Component*> components_;  // creation order; nullptr where one was freed
+  std::vector<Component*> pendingStart_;
+  std::vector<ObjectRef> destroyQueue_;
+  std::vector<std::pair<double, ObjectRef>> delayedDestroys_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::vector<SceneEntry> scenes_;
+  std::vector<std::function<void(World&)>> startupHooks_;
+  const SceneEntry* pendingScene_ = nullptr;
+  bool startupDone_ = false;
+  bool buildingScene_ = false;
+  std::string activeSceneName_;
+  int activeSceneIndex_ = -1;
+  std::vector<NativeMessage> nativeQueue_;
+  std::vector<std::unique_ptr<TimedEntry>> timed_;
+  std::uint64_t lastTimedId_ = 0;
+  double fixedAccumulator_ = 0.0;
+  bool componentsFreed_ = false;
+
+  Time time_;
+  Input input_;
+  Random random_;
+  Device device_;
+  Resources resources_;
+  std::shared_ptr<Preferences> preferences_;
+  PhysicsSimulation* physics_ = nullptr;
+  FrameRenderer* renderer_ = nullptr;
+  std::function<void()> nativePump_;
+  World* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine
