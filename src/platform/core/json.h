@@ -1,0 +1,8 @@
+#pragma once
+// The engine's JSON reader and writer. Game code includes this header, never the JSON library.
+#include <nlohmann/json.hpp>
+
+namespace engine {
+using Json = nlohmann::json;
+using JsonError = nlohmann::json::exception;
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+// The engine's math vocabulary (vectors, quaternions, matrices). Game code includes this header,
+// never the math library itself.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/norm.hpp>
