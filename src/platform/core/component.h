@@ -61,6 +61,8 @@ class Component {
   bool awoken_ = false;
   bool enabledHookRan_ = false;
   bool started_ = false;
+  bool startQueued_ = false;
+  size_t creationIndex_ = 0;  // its place in the world's creation-order list
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messageHandlers_;
 };
 

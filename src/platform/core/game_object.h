@@ -90,9 +90,10 @@ class GameObject {
  private:
   friend class World;
   friend class Transform;
+  friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
-  void ParentChanged();
+  void ParentChanged(bool wasRoot);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -111,6 +112,7 @@ class GameObject {
   bool destroyPending_ = false;
   bool underConstruction_ = false;  // hooks wait until the builder is done
   bool persistent_ = false;         // survives scene loads
+  bool beingDestroyed_ = false;     // its destruction hooks are running
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const TemplateRecipe> recipe_;

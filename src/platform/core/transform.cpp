@@ -56,6 +56,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
+  const bool wasRoot = parent_ == nullptr;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -66,7 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
-  owner_.ParentChanged();
+  owner_.ParentChanged(wasRoot);
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,10 +204,12 @@ class World {
   GameObject& NewObject(std::string name, GameObject* parent);
   void BuildTemplateInto(GameObject& root, std::string_view templateName);
   void Place(GameObject& root, const Placement& placement);
-  void FinishConstruction(GameObject& root);
+  void FinishConstruction();
   // Runs the created / enabled / disabled hooks that the object's state now calls for, parent first.
   void RefreshActivation(GameObject& object);
-  void RefreshComponent(Component& component, bool shouldBeEnabled);
+  void RefreshComponent(Component& component, bool objectActive);
+  void Reparented(GameObject& object, bool wasRoot);
+  bool IsUnderConstruction(const GameObject& object) const;
   void ComponentAttached(Component& component);
   void VisitActive(const std::function<bool(GameObject&)>& visit) const;
   bool VisitTree(GameObject& object, const std::function<bool(GameObject&)>& visit, bool activeOnly) const;
@@ -219,7 +222,15 @@ class World {
   void RunTimed();
   void EndFrame();
   void DestroyNow(GameObject& object);
+  void MarkBeingDestroyed(GameObject& object);
+  void RunDestroyHooks(GameObject& object);
   void FreeTree(GameObject& object);
+  void DispatchTrigger(const TriggerContact& contact);
+  TweenId AddTween(std::unique_ptr<TimedEntry> entry);
+  void ArmWait(TimedEntry& entry);
+  bool IsDue(const TimedEntry& entry) const;
+  void RunTimedEntry(TimedEntry& entry);
+  void PurgeDeadTimed();
   void CompactComponents();
 
   std::vector<Slot> slots_;
@@ -234,7 +245,8 @@ class World {
   std::vector<std::function<void(World&)>> startupHooks_;
   const SceneEntry* pendingScene_ = nullptr;
   bool startupDone_ = false;
-  bool buildingScene_ = false;
+  int constructionDepth_ = 0;
+  std::vector<ObjectRef> constructed_;  // objects made while a builder runs
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;
   std::vector<NativeMessage> nativeQueue_;

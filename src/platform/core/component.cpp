@@ -1,0 +1,28 @@
+#include "platform/core/component.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  world().RefreshComponent(*this, owner_->activeInHierarchy() && !owner_->beingDestroyed_);
+}
+
+RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
+
+void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+
+void Component::OnMessage(std::string name, std::function<void(const std::string&)> handler) {
+  messageHandlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+}  // namespace engine
