@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ad_data.h"
+#include "ads/channel.h"
+#include "ads/mox_ad_editor.h"
+#include "platform/core/resources.h"
+
+namespace tc {
+
+// One placement asset as read from its file, before the channel variant's load step.
+struct AdAssetFile {
+  AdData data;
+  // The channel of the variant the file's "type" names; nothing for a plain AdData.
+  std::optional<Channel> variantChannel;
+};
+
+// Reads the kit's assets from JSON files: one file per placement asset (a "type" member naming
+// AdData or a channel variant, then AdData's fields by name; absent fields keep their defaults,
+// enumerations by name or number) and one settings file (MOXAdEditor's fields by name). Types are
+// checked and unknown fields rejected; every error names the file and the field.
+class AdAssetLoader {
+ public:
+  // The settings file, relative to the assets root.
+  static constexpr std::string_view kSettingsFile = "ads/settings.json";
+  // The folder of a channel's placement assets, relative to the assets root: "ads/Init/" + name.
+  static std::string ChannelFolder(Channel channel);
+
+  explicit AdAssetLoader(engine::Resources resources) : resources_(std::move(resources)) {}
+
+  // Every placement asset of the channel's folder, in file-name order, variant steps applied.
+  // A bad asset is skipped with an error line; the others still load. A missing folder loads none.
+  std::vector<AdData> LoadChannel(Channel channel) const;
+  // The same for any folder (absolute, or relative to the assets root).
+  std::vector<AdData> LoadFolder(const std::filesystem::path& folder) const;
+  // The settings of the default file, or of the given one; nothing, with an error line, when the
+  // file is missing or bad.
+  std::optional<MOXAdEditor> LoadSettings() const;
+  std::optional<MOXAdEditor> LoadSettings(const std::filesystem::path& file) const;
+
+  // Parses one placement asset's text; on failure returns nothing and sets error to a line that
+  // names the file and the field.
+  static std::optional<AdAssetFile> ParseAdAsset(std::string_view text, std::string_view fileName, std::string& error);
+  // Parses the settings text; on failure returns nothing and sets error as above.
+  static std::optional<MOXAdEditor> ParseSettings(std::string_view text, std::string_view fileName, std::string& error);
+
+ private:
+  engine::Resources resources_;
+};
+
+}  // namespace tc
