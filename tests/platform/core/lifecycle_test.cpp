@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/headless_runner.h"
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
+#include "recording_component.h"
+
+using engine::GameObject;
+using engine::World;
+using enginetest::RecordingComponent;
+using testing::ElementsAre;
+
+namespace {
+
+class Lifecycle : public testing::Test {
+ protected:
+  Lifecycle() {
+    world.RegisterTemplate("Squad", [this](GameObject& root) {
+      root.AddComponent<RecordingComponent>(journal);
+      GameObject& a = world.CreateObject("a", &root);
+      a.AddComponent<RecordingComponent>(journal);
+      GameObject& b = world.CreateObject("b", &root);
+      b.AddComponent<RecordingComponent>(journal);
+      world.CreateObject("a1", &a).AddComponent<RecordingComponent>(journal);
+    });
+  }
+  std::vector<std::string> journal;
+  World world;
+};
+
+TEST_F(Lifecycle, InstantiateRunsCreatedAndEnabledHooksParentFirstBeforeReturning) {
+  GameObject& squad = world.Instantiate("Squad");
+  EXPECT_THAT(journal, ElementsAre("Squad.awake", "Squad.enable", "a.awake", "a.enable", "a1.awake", "a1.enable",
+                                   "b.awake", "b.enable"));
+  EXPECT_EQ(squad.transform().childCount(), 2);
+}
+
+TEST_F(Lifecycle, StartComesBeforeTheFirstStepAndOnlyOnce) {
+  world.Instantiate("Squad");
+  journal.clear();
+  world.Step(0.02f);
+  world.Step(0.02f);
+  const auto first = std::find(journal.begin(), journal.end(), "Squad.start");
+  const auto update = std::find(journal.begin(), journal.end(), "Squad.update");
+  ASSERT_NE(first, journal.end());
+  EXPECT_LT(first, update);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Squad.start"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Squad.update"), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Squad.fixed"), 2);
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesTheSubtreeAndReactivatingEnablesItWithoutASecondAwake) {
+  GameObject& squad = world.Instantiate("Squad");
+  journal.clear();
+  squad.SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("Squad.disable", "a.disable", "a1.disable", "b.disable"));
+  EXPECT_EQ(world.Find("a"), nullptr);
+  journal.clear();
+  squad.SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("Squad.enable", "a.enable", "a1.enable", "b.enable"));
+}
+
+TEST_F(Lifecycle, AnObjectBornInactiveAwakesWhenFirstActivated) {
+  GameObject& sleeper = world.CreateObject("sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<RecordingComponent>(journal);
+  EXPECT_TRUE(journal.empty());
+  sleeper.SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("sleeper.awake", "sleeper.enable"));
+}
+
+TEST_F(Lifecycle, DisabledComponentIsNotSteppedButItsObjectStillAwakes) {
+  GameObject& object = world.CreateObject("o");
+  object.SetActive(false);
+  auto& c = object.AddComponent<RecordingComponent>(journal);
+  c.SetEnabled(false);
+  object.SetActive(true);
+  world.Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("o.awake"));
+  c.SetEnabled(true);
+  world.Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("o.awake", "o.enable", "o.start", "o.fixed", "o.update"));
+}
+
+TEST_F(Lifecycle, ACopyOfALiveObjectGetsAuthoredValuesNotRunTimeState) {
+  world.RegisterTemplate("Named", [](GameObject& root) { root.SetTag("Player"); });
+  GameObject& original = world.Instantiate("Named", {}, [](GameObject& g) { g.SetName("authored"); });
+  original.SetName("changed at run time");
+  original.SetTag("Other");
+  GameObject& copy = world.Instantiate(original, {.position = {1, 2, 3}});
+  EXPECT_EQ(copy.name(), "authored");
+  EXPECT_EQ(copy.tag(), "Player");
+  EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(Lifecycle, InstantiateUnderAParentPlacesLocallyOrKeepsTheWorldPlacement) {
+  world.RegisterTemplate("Empty", [](GameObject&) {});
+  GameObject& parent = world.CreateObject("parent");
+  parent.transform().SetPosition({10, 0, 0});
+  GameObject& local = world.Instantiate("Empty", {.position = {1, 0, 0}, .parent = &parent, .local = true});
+  GameObject& worldPlaced = world.Instantiate("Empty", {.position = {1, 0, 0}, .parent = &parent});
+  EXPECT_EQ(local.transform().position(), glm::vec3(11, 0, 0));
+  EXPECT_EQ(worldPlaced.transform().position(), glm::vec3(1, 0, 0));
+  EXPECT_EQ(parent.transform().childCount(), 2);
+}
+
+TEST_F(Lifecycle, UnknownTemplateIsAClearError) {
+  EXPECT_THROW(world.Instantiate("Nope"), std::invalid_argument);
+}
+
+TEST(Finding, OnlyActiveObjectsAreFoundByNameTagAndType) {
+  std::vector<std::string> journal;
+  World world;
+  GameObject& hidden = world.CreateObject("target");
+  hidden.SetTag("Tower");
+  hidden.AddComponent<RecordingComponent>(journal);
+  hidden.SetActive(false);
+  EXPECT_EQ(world.Find("target"), nullptr);
+  EXPECT_EQ(world.FindWithTag("Tower"), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<RecordingComponent>(), nullptr);
+  GameObject& shown = world.CreateObject("target");
+  shown.SetTag("Tower");
+  shown.AddComponent<RecordingComponent>(journal);
+  EXPECT_EQ(world.Find("target"), &shown);
+  EXPECT_EQ(world.FindWithTag("Tower"), &shown);
+  EXPECT_EQ(&world.FindObjectOfType<RecordingComponent>()->gameObject(), &shown);
+}
+
+}  // namespace
