@@ -20,6 +20,7 @@ run_pass "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [[ $quick -eq 0 ]]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
+  # -O1 keeps the physics-heavy scene tests quick while the sanitizers still see everything.
+  run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
 fi
 echo "== all passes green"
