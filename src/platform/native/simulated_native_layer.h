@@ -8,23 +8,28 @@
 
 #include "platform/core/random.h"
 #include "platform/native/native_layer.h"
-#include "platform/native/native_report.h"
 #include "platform/native/simulated_ad_settings.h"
 
 namespace engine {
 
+// One ad format as the simulated layer treats it (its table lives with the layer's code).
+struct SimulatedAdFormat;
+
 // A desktop native ad layer that behaves like a device's: rewarded videos become ready a load time
 // after their initialisation ("onAdReady"); a shown rewarded video plays a placeholder for a few
-// seconds, reports "onAdComplete" and then closes; interstitials, banners, patches and icons show
-// placeholders that report their close when the player (or the kit) closes them or after a
-// timeout. Failures and fault presets come from the settings. It keeps its own real-time clock,
-// advanced by the world's unscaled frame time, so a frozen game clock does not stop it.
+// seconds, reports "onAdComplete" and then closes, and loads again; interstitials, banners,
+// patches and icons show placeholders that report their close ("onAdClose") when the player or
+// the kit closes them, or after a timeout. Showing a handle that was never initialised, or a video
+// that is not ready, reports "onAdFailed"; so do the failures and fault presets of the settings.
+// Its clock runs on the world's real frame time, so a frozen game clock does not stop it.
 class SimulatedNativeLayer : public NativeLayer {
  public:
   // What the layer shows for one handle.
   struct Placeholder {
     std::int32_t param = 0;
     std::string showMethod;  // the call that put it up ("showRewardVideo", ...)
+
+    bool operator==(const Placeholder&) const = default;
   };
 
   explicit SimulatedNativeLayer(SimulatedAdSettings settings = {});
@@ -34,41 +39,46 @@ class SimulatedNativeLayer : public NativeLayer {
 
   // The placeholders on screen now, in the order they were shown.
   std::vector<Placeholder> placeholders() const;
-  // The player closes the placeholder of that handle (a rewarded video closed early pays nothing).
+  // The player closes the placeholder of that handle; a video closed early pays nothing.
   void ClosePlaceholder(std::int32_t param);
-  // Seconds of real time the layer has run.
+  // Real seconds the layer has run.
   double clock() const { return clock_; }
 
  protected:
   void OnCall(const NativeCall& call) override;
-  std::string OnCallForText(const NativeCall& call) override;
+  std::string OnCallForText(const NativeCall&) override { return {}; }
 
  private:
-  struct Format;
-  struct Unit;
+  using Format = SimulatedAdFormat;
+  struct Unit {
+    const Format* format = nullptr;
+    bool ready = false;            // videos: loaded and waiting to be shown
+    bool shown = false;            // a placeholder is up
+    std::uint64_t showNumber = 0;  // which show is up; a timeout of an earlier one does nothing
+  };
   struct Pending {
     double at;
-    std::function<void()> action;
+    std::function<void(World&)> action;
   };
 
   void Initialise(const Format& format, const NativeCall& call);
-  void Show(const Format& format, std::int32_t param, const NativeCall& call);
-  void Hide(std::int32_t param, bool reportClose);
-  void PlayVideo(Unit& unit, std::int32_t param);
-  void ReportClose(const Unit& unit, std::int32_t param);
-  void ScheduleReady(std::int32_t param);
-  bool ShouldFail(const NativeCall& call, std::int32_t param);
-  void Post(std::string_view name, std::string_view code, std::int32_t param, double delaySeconds = 0.0);
-  void After(double delaySeconds, std::function<void()> action);
+  void Show(const Format& format, const NativeCall& call);
+  void Hide(std::int32_t param);
+  void FinishVideo(std::int32_t param);
+  void Load(std::int32_t param);
+  bool ShouldFail(const NativeCall& call);
+  void Fail(const Format& format, std::int32_t param, double delaySeconds);
+  void ReportClose(const Format& format, std::int32_t param);
+  // Runs the action once the layer's clock has advanced by the delay (at the next pump for 0).
+  void After(double delaySeconds, std::function<void(World&)> action);
+  void Report(std::string name, const Format& format, std::int32_t param, double delaySeconds = 0.0);
 
   SimulatedAdSettings settings_;
   Random random_;
   double clock_ = 0.0;
   std::map<std::int32_t, Unit> units_;
-  std::vector<Pending> pending_;  // in schedule order; run when due
-  std::vector<NativeReport> outbox_;  // reports due, posted at the next pump
-  World* pumping_ = nullptr;
-  std::uint64_t showCounter_ = 0;
+  std::vector<Pending> pending_;  // in schedule order
+  std::uint64_t lastShowNumber_ = 0;
 };
 
 }  // namespace engine

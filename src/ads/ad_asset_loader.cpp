@@ -1,0 +1,172 @@
+#include "ads/ad_asset_loader.h"
+
+#include <array>
+#include <set>
+
+#include "ads/ad_data_variant.h"
+#include "ads/asset_identity.h"
+#include "ads/json_record_reader.h"
+#include "platform/core/log.h"
+
+namespace tc {
+namespace {
+
+using AdField = JsonField<AdData>;
+using SettingsField = JsonField<MOXAdEditor>;
+
+constexpr std::string_view kTypeField = "type";
+constexpr std::array<std::string_view, 1> kSkipType{kTypeField};
+
+constexpr std::array<AdField, 33> kAdFields{{
+    {"channel", &AdData::channel},
+    {"adType", &AdData::adType},
+    {"showKey", &AdData::showKey},
+    {"closeKey", &AdData::closeKey},
+    {"openId", &AdData::openId},
+    {"param", &AdData::param},
+    {"limit", &AdData::limit},
+    {"style", &AdData::style},
+    {"adId", &AdData::adId},
+    {"testAdId", &AdData::testAdId},
+    {"isFirst", &AdData::isFirst},
+    {"isInterval", &AdData::isInterval},
+    {"interval", &AdData::interval},
+    {"stopInterval", &AdData::stopInterval},
+    {"isPause", &AdData::isPause},
+    {"isCD", &AdData::isCD},
+    {"CDTime", &AdData::CDTime},
+    {"stopCDTime", &AdData::stopCDTime},
+    {"isDealyTime", &AdData::isDealyTime},
+    {"delayTime", &AdData::delayTime},
+    {"isRefresh", &AdData::isRefresh},
+    {"refreshTime", &AdData::refreshTime},
+    {"isRemoveKey", &AdData::isRemoveKey},
+    {"removeKey", &AdData::removeKey},
+    {"isBannerRefreshForScene", &AdData::isBannerRefreshForScene},
+    {"sceneName", &AdData::sceneName},
+    {"height", &AdData::height},
+    {"width", &AdData::width},
+    {"alignAdType", &AdData::alignAdType},
+    {"top", &AdData::top},
+    {"left", &AdData::left},
+    {"bottom", &AdData::bottom},
+    {"right", &AdData::right},
+}};
+
+constexpr std::array<SettingsField, 6> kSettingsFields{{
+    {"channel", &MOXAdEditor::channel},
+    {"isTest", &MOXAdEditor::isTest},
+    {"isRefresh", &MOXAdEditor::isRefresh},
+    {"setBannerIntervalTime", &MOXAdEditor::setBannerIntervalTime},
+    {"testAds", &MOXAdEditor::testAds},
+    {"isLog", &MOXAdEditor::isLog},
+}};
+
+std::string TypeNames() {
+  std::string names = "\"AdData\"";
+  for (const AdDataVariant& variant : kAdDataVariants) names += ", \"" + std::string(variant.typeName) + "\"";
+  return names;
+}
+
+// The JSON of a file's text, or nothing with the parser's complaint (it names line and column).
+std::optional<engine::Json> ParseJson(std::string_view text, std::string_view fileName, std::string& error) {
+  try {
+    return engine::Json::parse(text);
+  } catch (const engine::JsonError& e) {
+    error = std::string(fileName) + ": not valid JSON: " + e.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string AdAssetLoader::ChannelFolder(Channel channel) { return "ads/Init/" + NameOf(channel); }
+
+std::optional<AdAssetFile> AdAssetLoader::ParseAdAsset(std::string_view text, std::string_view fileName,
+                                                       std::string& error) {
+  const std::optional<engine::Json> json = ParseJson(text, fileName, error);
+  if (!json) return std::nullopt;
+  const std::string file(fileName);
+  if (!json->is_object()) {
+    error = file + ": expected a JSON object";
+    return std::nullopt;
+  }
+  const auto type = json->find(kTypeField);
+  if (type == json->end() || !type->is_string()) {
+    error = file + ": field \"type\": expected one of " + TypeNames();
+    return std::nullopt;
+  }
+  AdAssetFile asset;
+  const std::string typeName = type->get<std::string>();
+  if (typeName != "AdData") {
+    const std::optional<AdDataVariant> variant = FindAdDataVariant(typeName);
+    if (!variant) {
+      error = file + ": field \"type\": expected one of " + TypeNames() + ", found \"" + typeName + "\"";
+      return std::nullopt;
+    }
+    asset.variantChannel = variant->channel;
+  }
+  if (auto problem = ReadJsonRecord<AdData>(*json, kAdFields, asset.data, kSkipType)) {
+    error = file + ": " + *problem;
+    return std::nullopt;
+  }
+  return asset;
+}
+
+std::optional<MOXAdEditor> AdAssetLoader::ParseSettings(std::string_view text, std::string_view fileName,
+                                                        std::string& error) {
+  const std::optional<engine::Json> json = ParseJson(text, fileName, error);
+  if (!json) return std::nullopt;
+  MOXAdEditor settings;
+  if (auto problem = ReadJsonRecord<MOXAdEditor>(*json, kSettingsFields, settings)) {
+    error = std::string(fileName) + ": " + *problem;
+    return std::nullopt;
+  }
+  return settings;
+}
+
+std::vector<AdData> AdAssetLoader::LoadChannel(Channel channel) const { return LoadFolder(ChannelFolder(channel)); }
+
+std::vector<AdData> AdAssetLoader::LoadFolder(const std::filesystem::path& folder) const {
+  const engine::Resources inFolder(folder.is_absolute() ? folder : resources_.root() / folder);
+  std::vector<AdAssetFile> files;
+  for (const std::filesystem::path& path : inFolder.ListFolder("", ".json")) {
+    std::string error;
+    const std::optional<std::string> text = inFolder.ReadText(path);
+    std::optional<AdAssetFile> asset;
+    if (!text) error = path.string() + ": cannot be read";
+    else asset = ParseAdAsset(*text, path.string(), error);
+    if (asset) files.push_back(std::move(*asset));
+    else engine::LogError("placement asset skipped: " + error);
+  }
+
+  // Identity numbers skip the handles authored in this folder, so no two placements share one.
+  std::set<std::int32_t> authored;
+  for (const AdAssetFile& file : files) authored.insert(file.data.param);
+  std::vector<AdData> assets;
+  assets.reserve(files.size());
+  for (AdAssetFile& file : files) {
+    if (file.variantChannel) {
+      std::int32_t identity = NextAssetIdentity();
+      while (file.data.param == 0 && authored.contains(identity)) identity = NextAssetIdentity();
+      ApplyVariantStep(file.data, *file.variantChannel, identity);
+    }
+    assets.push_back(std::move(file.data));
+  }
+  return assets;
+}
+
+std::optional<MOXAdEditor> AdAssetLoader::LoadSettings() const {
+  return LoadSettings(resources_.PathOf(std::string(kSettingsFile)));
+}
+
+std::optional<MOXAdEditor> AdAssetLoader::LoadSettings(const std::filesystem::path& file) const {
+  std::string error;
+  std::optional<MOXAdEditor> settings;
+  if (const std::optional<std::string> text = resources_.ReadText(file)) settings = ParseSettings(*text, file.string(), error);
+  else error = file.string() + ": cannot be read";
+  if (!settings) engine::LogError("kit settings not loaded: " + error);
+  return settings;
+}
+
+}  // namespace tc
