@@ -15,6 +15,7 @@ using tc::GameEventListener;
 class GameEvents : public testing::Test {
  protected:
   GameEventListener& Listen(const std::string& name) {
+    engine::Assembly assembly(world);
     auto& listener = world.CreateObject(name).AddComponent<GameEventListener>();
     listener.gameEvent = &event;
     listener.response.AddListener([this, name](const tc::GameEventArgs*) { calls.push_back(name); });
@@ -62,9 +63,9 @@ TEST_F(GameEvents, HandlersRemovingSeveralListenersMidRaiseNeverCallAMissingOne)
 
 TEST_F(GameEvents, UnregisterOfAnAbsentListenerChangesNothingAndDoubleRegistrationRunsTwice) {
   GameEventListener& a = Listen("A");
+  engine::Assembly assembly(world);
   GameEventListener& stranger = world.CreateObject("S").AddComponent<GameEventListener>();
-  stranger.gameEvent = &event;  // registers itself when enabled, so take it out first
-  event.Unregister(stranger);
+  stranger.SetEnabled(false);  // never registered
   event.Unregister(stranger);
   EXPECT_EQ(event.listenerCount(), 1);
   event.Register(a);
@@ -87,9 +88,12 @@ TEST_F(GameEvents, TesterRaisesOnlyTheClickWhenPointerAndSpaceComeTogether) {
   tester.clickEvent = &event;
   tester.levelCompleteEvent = &levelComplete;
   Listen("click");
-  auto& done = world.CreateObject("done").AddComponent<GameEventListener>();
-  done.gameEvent = &levelComplete;
-  done.response.AddListener([this](const tc::GameEventArgs*) { calls.push_back("complete"); });
+  {
+    engine::Assembly assembly(world);
+    auto& done = world.CreateObject("done").AddComponent<GameEventListener>();
+    done.gameEvent = &levelComplete;
+    done.response.AddListener([this](const tc::GameEventArgs*) { calls.push_back("complete"); });
+  }
   world.input().QueuePointerDown({1, 1});
   world.input().QueueKeyDown(engine::Key::Space);
   world.Step(0.02f);

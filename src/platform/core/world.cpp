@@ -174,6 +174,11 @@ void World::ComponentAttached(Component& component) {
   component.creationIndex_ = components_.size();
   components_.push_back(&component);
   GameObject& owner = component.gameObject();
+  if (constructionDepth_ > 0 && !owner.underConstruction_) {
+    // A component added to a live object during an assembly also waits for it to end.
+    owner.underConstruction_ = true;
+    constructed_.push_back(owner.ref());
+  }
   if (!IsUnderConstruction(owner)) RefreshComponent(component, owner.activeInHierarchy() && !owner.beingDestroyed_);
 }
 

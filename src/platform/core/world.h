@@ -186,6 +186,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Assembly;
 
   struct Slot {
     std::uint32_t generation = 1;
@@ -265,6 +266,23 @@ class World {
   FrameRenderer* renderer_ = nullptr;
   std::function<void()> nativePump_;
   World* previousCurrent_ = nullptr;
+};
+
+// While an Assembly lives, objects made and components added wait with their created and enabled
+// hooks; they run, parent first, when it ends, as they do for a template's tree. Lets a scene
+// builder or a test set a component's fields before the component wakes up.
+class Assembly {
+ public:
+  explicit Assembly(World& world) : world_(world) { ++world_.constructionDepth_; }
+  ~Assembly() {
+    --world_.constructionDepth_;
+    world_.FinishConstruction();
+  }
+  Assembly(const Assembly&) = delete;
+  Assembly& operator=(const Assembly&) = delete;
+
+ private:
+  World& world_;
 };
 
 }  // namespace engine

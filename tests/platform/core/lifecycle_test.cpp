@@ -128,3 +128,23 @@ TEST(Finding, OnlyActiveObjectsAreFoundByNameTagAndType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Assembly, HooksWaitUntilTheAssemblyEndsSoFieldsCanBeSetFirst) {
+  std::vector<std::string> journal;
+  World world;
+  GameObject& live = world.CreateObject("live");
+  {
+    engine::Assembly assembly(world);
+    GameObject& fresh = world.CreateObject("fresh");
+    fresh.AddComponent<RecordingComponent>(journal);
+    world.CreateObject("kid", &fresh).AddComponent<RecordingComponent>(journal);
+    live.AddComponent<RecordingComponent>(journal);
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_THAT(journal, ElementsAre("fresh.awake", "fresh.enable", "kid.awake", "kid.enable", "live.awake",
+                                   "live.enable"));
+}
+
+}  // namespace
