@@ -1,0 +1,69 @@
+#include "game/headless/script_event.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/json.h"
+
+namespace tc {
+namespace {
+
+glm::vec2 ReadPair(const engine::Json& value, const char* what) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    throw std::runtime_error(std::string("\"") + what + "\" must be [number, number]");
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+ScriptEvent ParseLine(const engine::Json& line) {
+  if (!line.is_object()) throw std::runtime_error("each line must be a JSON object");
+  if (!line.contains("frame") || !line["frame"].is_number_integer() || line["frame"].get<long>() < 1)
+    throw std::runtime_error("\"frame\" must be a whole number of at least 1");
+  ScriptEvent event;
+  event.frame = line["frame"].get<long>();
+  int actions = 0;
+  for (const auto& [name, value] : line.items()) {
+    if (name == "frame") continue;
+    ++actions;
+    if (name == "down" || name == "move") {
+      event.kind = name == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Move;
+      event.screen = ReadPair(value, name.c_str());
+    } else if (name == "up" || name == "lose") {
+      if (!value.is_boolean() || !value.get<bool>()) throw std::runtime_error("\"" + name + "\" must be true");
+      event.kind = name == "up" ? ScriptEvent::Kind::Up : ScriptEvent::Kind::Lose;
+    } else if (name == "key" || name == "tap") {
+      if (!value.is_string() || value.get<std::string>().empty())
+        throw std::runtime_error("\"" + name + "\" must be a non-empty text");
+      event.kind = name == "key" ? ScriptEvent::Kind::Key : ScriptEvent::Kind::Tap;
+      (name == "key" ? event.key : event.control) = value.get<std::string>();
+    } else if (name == "dig") {
+      if (!value.is_array() || value.empty()) throw std::runtime_error("\"dig\" must be a list of [x, z] points");
+      event.kind = ScriptEvent::Kind::Dig;
+      for (const auto& point : value) event.stroke.push_back(ReadPair(point, "dig"));
+    } else {
+      throw std::runtime_error("unknown field \"" + name + "\"");
+    }
+  }
+  if (actions != 1) throw std::runtime_error("each line needs exactly one action besides \"frame\"");
+  return event;
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& sourceName) {
+  std::vector<ScriptEvent> events;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    try {
+      events.push_back(ParseLine(engine::Json::parse(line)));
+    } catch (const engine::JsonError& e) {
+      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": not JSON (" + e.what() + ")");
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": " + e.what());
+    }
+  }
+  return events;
+}
+
+}  // namespace tc
