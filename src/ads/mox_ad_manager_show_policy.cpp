@@ -1,0 +1,240 @@
+#include <sstream>
+
+#include "ads/mox_ad_manager.h"
+#include "ads/mox_bridge.h"
+#include "platform/core/world.h"
+
+namespace tc {
+
+namespace {
+
+// Seconds in the ordinary decimal form of the log lines ("20", "19.5").
+std::string DecimalText(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// The kinds whose close report ends a game pause.
+bool IsInterstitialKind(ShowAdType type) {
+  switch (type) {
+    case ShowAdType::showInterstitialAd:
+    case ShowAdType::showInterstitialVideoAd:
+    case ShowAdType::showNativeInterstitialAd:
+    case ShowAdType::showNativeInterstitialTemplate:
+    case ShowAdType::showFallsInterstitial: return true;
+    default: return false;
+  }
+}
+
+// The placeholder set of the desktop, which plays the native banner off the device.
+constexpr std::string_view kPlaceholderAdsName = "MOXTestAds";
+
+}  // namespace
+
+void MOXAdManager::ShowAD(const std::string& key, AdCallback callBack, AdCallback /*failCallBack*/) {
+  if (channel == Channel::NONE) {
+    if (callBack) callBack();
+    return;
+  }
+  ShowAdData(key, std::move(callBack));
+}
+
+void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
+  Record rec;
+  if (const Record* working = adParamPool.find(key)) {
+    rec = *working;
+  } else {
+    rec = SearchAdParam(key);
+    if (!rec) {
+      ShowLog("error!!!!! the key is null");
+      return;
+    }
+    adParamPool.set(key, rec);
+    rec->key = key;
+  }
+
+  if (rec->isClose) {
+    StartRoutine(DelayTimeAd(0.0f, rec, std::move(callBack)));
+    return;
+  }
+
+  if (rec->isRefresh && !adRefreshPool.contains(key)) adRefreshPool.set(key, static_cast<float>(rec->refreshTime));
+
+  if (!rec->isFirst) {
+    ShowLog("lock for first");
+    rec->isFirst = true;
+    if (rec->isInterval) {
+      ShowLog("lock!!! , number of intervals - 1.");
+      if (!intervalPool.contains(key)) intervalPool.set(key, rec->interval - 1);
+    }
+    if (rec->isCD) {
+      ShowLog("lock!!!，open timekeeper");
+      CDTimePool.set(rec->key, static_cast<float>(rec->CDTime));
+    }
+    return;
+  }
+
+  const float delay = rec->isDealyTime ? static_cast<float>(rec->delayTime) : 0.0f;
+  if (rec->isInterval) {
+    if (std::int32_t* skipsLeft = intervalPool.find(key)) {
+      if (*skipsLeft != 0) {
+        ShowLog("lock!!! , number of intervals - 1.");
+        *skipsLeft -= 1;
+        return;
+      }
+      ShowLog("unlock!!! , show advertisement.");
+      if (rec->stopInterval) rec->isInterval = false;
+    }
+    StartRoutine(DelayTimeAd(delay, rec, std::move(callBack)));
+    intervalPool.set(key, rec->interval);
+    return;
+  }
+  StartRoutine(DelayTimeAd(delay, rec, std::move(callBack)));
+}
+
+engine::Routine MOXAdManager::DelayTimeAd(float time, Record showAdData, AdCallback callBack) {
+  // Even without delay the request is made in a later frame, never inside the caller's call.
+  co_await engine::WaitSeconds{time};
+  RequestAd(showAdData, showAdData->param, std::move(callBack));
+}
+
+void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallback callBack) {
+  if (!adShow) {
+    ShowLog("error !!!!!! request losed");
+    return;
+  }
+  AdCallback resumeAction;
+  if (!adShow->isClose) {
+    const bool wasPaused = isPause;
+    // Only an interstitial's close report ends a pause, so other kinds never start one.
+    if (adShow->isPause && IsInterstitialKind(adShow->showAdType)) {
+      // A second pausing request finds game time already frozen; it restores what the first found.
+      const float scale = isPause ? timeScaleBeforePause : world().time().timeScale;
+      timeScaleBeforePause = scale;
+      isPause = true;
+      ShowLog("game pause");
+      resumeAction = [this, scale] {
+        isPause = false;
+        world().time().timeScale = scale;
+        ShowLog("game resum : timeScale = " + DecimalText(scale));
+      };
+    }
+    if (adShow->isCD) {
+      if (float* left = CDTimePool.find(adShow->key)) {
+        if (*left > 0.0f) {
+          ShowLog("存在间隔剩余间隔" + DecimalText(*left) + "秒");
+          isPause = wasPaused;
+          return;
+        }
+        ShowLog("无间隔 ，弹出 ，开始计时");
+        *left = static_cast<float>(adShow->CDTime);
+        if (adShow->stopCDTime) adShow->isCD = false;
+      } else {
+        ShowLog("无间隔 ，弹出 ，开始计时");
+        CDTimePool.set(adShow->key, static_cast<float>(adShow->CDTime));
+      }
+    }
+  }
+  if (adShow->isRemoveKey) adRefreshPool.erase(adShow->removeKey);
+  Perform(*adShow, param, std::move(callBack), std::move(resumeAction));
+}
+
+void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback resumeAction) {
+  MOXBridge& bridge = *moxBridge;
+  const bool show = !adShow.isClose;
+  switch (adShow.showAdType) {
+    case ShowAdType::showBanner: bridge.ShowBanner(param); break;
+    case ShowAdType::closeBanner: bridge.CloseBanner(param); break;
+    case ShowAdType::showNativeBanner:
+    case ShowAdType::showNativeBannerTemplate: bridge.ShowNativeBanner(param); break;
+    case ShowAdType::closeNativeBanner:
+    case ShowAdType::closeNativeBannerTemplate: bridge.CloseNativeBanner(param); break;
+    case ShowAdType::showInterstitialAd:
+    case ShowAdType::showInterstitialVideoAd:
+      if (!show) break;
+      interstitialCloseDict[param] = std::move(callBack);
+      interstitialClosePauseDict[param] = std::move(resumeAction);
+      bridge.ShowInterstitialAd(param);
+      break;
+    case ShowAdType::showRewardVideo:
+      if (show) ShowRewardVideo(param, std::move(callBack), false);
+      break;
+    case ShowAdType::showNativeInterstitialAd:
+    case ShowAdType::showNativeInterstitialTemplate:
+      if (!show) break;
+      nativeInterstitialCloseDict[param] = std::move(callBack);
+      nativeInterstitialClosePauseDict[param] = std::move(resumeAction);
+      bridge.ShowNativeInterstitialAd(param);
+      break;
+    case ShowAdType::showFullVideo:
+      if (show) bridge.ShowFullVideo(param);
+      break;
+    case ShowAdType::showFallsBanner: bridge.ShowFallsBanner(param); break;
+    case ShowAdType::closeFallsBanner: bridge.CloseFallsBanner(param); break;
+    case ShowAdType::showFallsInterstitial:
+      nativeInterstitialCloseDict[param] = std::move(callBack);
+      nativeInterstitialClosePauseDict[param] = std::move(resumeAction);
+      bridge.ShowFallsInterstitial(param);
+      break;
+    case ShowAdType::showFallsRewardVideo: ShowRewardVideo(param, std::move(callBack), true); break;
+    case ShowAdType::showFallsFloat: bridge.ShowFallsIcon(param); break;
+    case ShowAdType::closeFallsFloat: bridge.CloseFallsIcon(param); break;
+    case ShowAdType::showFallsPatch: bridge.ShowFallsPatch(param); break;
+    case ShowAdType::closeFallsPatch: bridge.CloseFallsPatch(param); break;
+    // Kinds the native side does not show through this kit.
+    case ShowAdType::showSplashAd:
+    case ShowAdType::showNativePatch:
+    case ShowAdType::closeNativePatch:
+    case ShowAdType::showIcon:
+    case ShowAdType::closeIcon: break;
+  }
+}
+
+void MOXAdManager::ShowBannerAble(const std::string& key, bool show) {
+  showBannerAble = {key, show};
+  if (!isRefresh) return;
+  Record banner = SearchAdParam(key);
+  if (!banner) return;
+  if (show) {
+    timer = 0.0f;
+    if (bannerParam) CloseCurrentBanner();
+    bannerParam = std::move(banner);
+    RequestAd(bannerParam, bannerParam->param, {});
+  } else if (bannerParam) {
+    CloseCurrentBanner();
+  }
+}
+
+void MOXAdManager::CloseCurrentBanner() {
+  if (world().device().platform == "Android") {
+    if (bannerParam->showAdType == ShowAdType::showNativeBanner) moxBridge->CloseNativeBanner(bannerParam->param);
+    else if (bannerParam->showAdType == ShowAdType::showFallsBanner) moxBridge->CloseFallsBanner(bannerParam->param);
+    else moxBridge->CloseBanner(bannerParam->param);
+  } else if (engine::GameObject* placeholders = world().Find(kPlaceholderAdsName)) {
+    world().SendMessage(*placeholders, "CloseNativeBanner");
+  }
+}
+
+void MOXAdManager::Subtraction() {
+  const float dt = world().time().unscaledDeltaTime;
+  for (auto& [key, left] : CDTimePool) left = std::max(0.0f, left - dt);
+}
+
+void MOXAdManager::PauseCheck() {
+  if (isPause && world().time().timeScale != 0.0f) world().time().timeScale = 0.0f;
+}
+
+void MOXAdManager::AdRefreshPool() {
+  const float dt = world().time().unscaledDeltaTime;
+  for (const std::string& key : adRefreshPool.keys()) {
+    float* left = adRefreshPool.find(key);
+    if (!left) continue;
+    *left -= dt;
+    if (*left > 0.0f) continue;
+    *left = static_cast<float>(SearchAdParam(key)->refreshTime);
+    if (channel != Channel::NONE) ShowAdData(key, {});
+  }
+}
+
+}  // namespace tc

@@ -1,0 +1,72 @@
+#include "services/mox_tools.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/text.h"
+
+namespace tc {
+
+void MOXTools::RegisterTemplate(engine::World& world) {
+  world.RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) {
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<MOXTools>();
+  });
+  MOXToast::RegisterTemplate(world);
+}
+
+void MOXTools::Awake() {
+  // The template's object already carries the name; look past it for an earlier service object.
+  gameObject().SetName("");
+  if (world().Find(kTemplateName)) world().Destroy(gameObject());
+  gameObject().SetName(std::string(kTemplateName));
+  // The UI is laid out for a 1920-pixel long side; larger screens lean towards matching height.
+  const engine::Device& device = world().device();
+  const float longSide = static_cast<float>(std::max(device.screenWidth, device.screenHeight));
+  if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>())
+    scaler->matchWidthOrHeight = 1.0f - 1920.0f / longSide;
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void MOXTools::Execute(std::function<void()> action, float intervalTime, std::string key, bool isOnce,
+                       float dealyTime) {
+  StartRoutine(AddEvent(std::move(action), intervalTime, std::move(key), isOnce, dealyTime));
+}
+
+engine::Routine MOXTools::AddEvent(std::function<void()> action, float intervalTime, std::string key, bool isOnce,
+                                   float dealyTime) {
+  co_await engine::WaitSeconds{dealyTime};
+  if (eventPool.contains(key)) co_return;
+  eventPool.set(key, MOXEventPool{0.0f, intervalTime, isOnce, std::move(action)});
+}
+
+void MOXTools::RemoveKey(const std::string& key) { eventPool.erase(key); }
+
+void MOXTools::ShowToast(const std::string& msg, std::int32_t fontSize) {
+  engine::GameObject& toast = world().Instantiate(Toast);
+  toast.transform().SetParent(&transform(), true);
+  if (auto* label = toast.GetComponentInChildren<engine::Text>()) {
+    label->text = msg;
+    label->fontSize = fontSize;
+    label->lineSpacing = static_cast<float>(fontSize);
+  }
+}
+
+void MOXTools::Update() {
+  const float dt = world().time().unscaledDeltaTime;
+  for (const std::string& key : eventPool.keys()) {
+    MOXEventPool* entry = eventPool.find(key);
+    if (!entry) continue;
+    entry->time += dt;
+    if (entry->time < entry->intervalTime) continue;
+    entry->time = 0.0f;
+    const bool once = entry->isOnce;
+    // The action may add or remove entries, which moves the pool's storage: copy it out first.
+    const std::function<void()> action = entry->action;
+    if (once) eventPool.erase(key);
+    action();
+  }
+}
+
+}  // namespace tc
