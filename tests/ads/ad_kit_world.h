@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +49,9 @@ class AdKitWorld : public testing::Test {
     world.emplace(engine::World::Settings{.resources = engine::Resources(assets)});
     world->device().systemLanguage = systemLanguage;
     binding.emplace(*world, std::move(native));
+    beforeInstall(*world);
     MOXInit::Install(*world, settings);
-    world->RegisterScene(0, "Game", [](engine::World&) {});
+    world->RegisterScene(0, "Game", sceneBuilder);
     world->LoadScene(0);
     world->Step(kFrame);
   }
@@ -107,6 +109,10 @@ class AdKitWorld : public testing::Test {
   }
 
   std::filesystem::path assets;
+  // Runs before the kit is installed (a test's own templates take the place of the kit's).
+  std::function<void(engine::World&)> beforeInstall = [](engine::World&) {};
+  // Builds the scene "Game" that the first frame loads; empty unless a test sets it.
+  std::function<void(engine::World&)> sceneBuilder = [](engine::World&) {};
   std::string systemLanguage = "English";
   engine::LogCapture log;
   std::optional<engine::World> world;
