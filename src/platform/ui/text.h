@@ -1,16 +1,21 @@
 #pragma once
 #include <string>
 
-#include "platform/core/component.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_anchor.h"
 
 namespace engine {
 
-// A text label: any Unicode text, Chinese included, at a font size and line spacing.
-class Text : public Component {
+// A text label: UTF-8 text in any script (Chinese included), laid out in its rectangle.
+class Text : public Graphic {
  public:
   std::string text;
   int fontSize = 14;
-  float lineSpacing = 1.0f;
+  float lineSpacing = 1.0f;  // multiple of the font's line height
+  TextAnchor alignment = TextAnchor::UpperLeft;
+
+  // The text's code points, as drawing reads them.
+  std::u32string codePoints() const;
 };
 
 }  // namespace engine

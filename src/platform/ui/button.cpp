@@ -1,0 +1,9 @@
+#include "platform/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick() {
+  if (isActiveAndEnabled() && IsInteractable()) onClick.Raise();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+
+namespace engine {
+
+class RectTransform;
+class World;
+
+// The root of a user interface drawn over the whole screen. It keeps its object's rectangle equal
+// to the screen (in canvas units: pixels divided by the scale factor of a CanvasScaler on the same
+// object, else 1), centred on it, so that everything below it is laid out in screen pixels. It
+// follows changes of the device's screen size each frame. Needs a RectTransform on its object.
+class Canvas : public Component {
+ public:
+  // Canvases with a higher order are drawn, and take touches, above those with a lower one; equal
+  // orders go by hierarchy order.
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const { return scaleFactor_; }
+  RectTransform& rectTransform() const;
+  // Fits the canvas to the current screen now (done on creation and whenever the screen changes).
+  void Refresh();
+
+  // The active canvases that are not nested in another canvas, bottom first.
+  static std::vector<Canvas*> InDrawOrder(const World& world);
+
+ protected:
+  void Awake() override { Refresh(); }
+  void Update() override;
+
+ private:
+  glm::vec2 ScreenSize() const;
+  float WantedScaleFactor() const;
+
+  glm::vec2 fittedScreen_{0.0f};
+  float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine
