@@ -1,0 +1,38 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "crowd/effect.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace tc {
+
+// A number gate: a multiplier gives each passing soldier `amount` copies; a subtractor takes one
+// soldier per contact, counting down, and vanishes when its count is used up.
+class AmountEffector : public engine::Component {
+ public:
+  engine::Ref<engine::SpriteRenderer> multiplierRenderer;  // the panel, tinted with color
+  engine::Ref<engine::TextMesh> multiplierText;            // sign and count
+  engine::Ref<engine::Collider> collider;                  // the trigger soldiers enter
+  Effect effect = Effect::Multiplier;
+  int amount = 0;  // copies per soldier, or soldiers still to take
+  glm::vec4 color{1.0f};
+
+  // Called once per soldier and gate: counts a subtractor down, tells which kind of gate this is
+  // and returns the count to apply (a subtractor's after the count-down).
+  int EffectorTouchedCallback(bool& isMultiplier);
+  // Whether the gate still takes contacts.
+  bool isOpen() const { return collider && collider->isActiveAndEnabled(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowLabel();
+  void DisableGate();
+};
+
+}  // namespace tc

@@ -1,0 +1,61 @@
+#pragma once
+#include "crowd/game_event.h"
+#include "crowd/soldier_state.h"
+#include "platform/core/component.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/ref.h"
+#include "platform/core/math.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/rigidbody.h"
+
+namespace tc {
+
+class AmountEffector;
+class SoldierAnimator;
+class SoldierAttackSystem;
+class SoldierDetection;
+
+// One member of the player's crowd: runs forward through the trenches, sweeps its heading while a
+// wall blocks the way, chases and strikes the nearest enemy, can be copied at a gate, and after the
+// level's enemies are beaten runs for the centre line and the tower.
+class Soldier : public engine::Component {
+ public:
+  SoldierState soldierState = SoldierState::Idle;
+  engine::Ref<SoldierAnimator> soldierAnimator;
+  engine::Ref<SoldierDetection> soldierDetection;
+  engine::Ref<SoldierAttackSystem> attackSystem;
+  float forwardForce = 0.0f;  // run and chase speed, world units per second
+  engine::LayerMask terrainMask = 0;
+  float soldierSteeringSpeed = 0.0f;  // radians per second of heading sweep while blocked
+  engine::Ref<engine::Rigidbody> rig;
+  engine::ObjectRef ragdollParent;  // the visual rig, turned to follow the motion
+  float minDistanceToAttack = 0.0f;
+  float health = 0.0f;
+  engine::ObjectRef currentTarget;
+  engine::ObjectRef splashParticles;  // an inactive child effect shown at death
+  GameEvent* soldierAddedEvent = nullptr;
+  GameEvent* soldierAttackEvent = nullptr;
+  float lookAngle = 0.0f;  // radians
+
+  // Makes `amount` copies at this soldier's position, each marked as having passed the gate.
+  void CreateDoubles(AmountEffector& effector, int amount);
+  void Die();
+  // One enemy strike.
+  void TakeDamage();
+  void LevelCompleteCallback();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void MoveFreely();
+  void Chase(engine::GameObject& target);
+  void AttackCurrentTarget();
+  void TurnRig(glm::vec3 velocity);
+  bool ProbeHitsTerrain(glm::vec3 direction, float length) const;
+};
+
+}  // namespace tc

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/component.h"
+
+namespace tc {
+
+// The crowd root ("Soldiers Parent"): every soldier is its child. It tops the crowd up to the
+// bought crowd size, doubles it on request, and ends the game when no soldier is left in play,
+// until the level's enemies are beaten.
+class SoldiersParent : public engine::Component {
+ public:
+  bool canCheckForGameover = true;
+  int curPop = 0;    // the crowd-upgrade level already applied
+  int popCount = 0;  // upgrade soldiers added so far; also the next child to copy
+
+  // Adds the upgrade soldiers still missing, at the first soldier's position.
+  void CreatSold();
+  // Copies every soldier once, each at its own position.
+  void DoubleSold();
+  void StopCheckingForGameover();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+};
+
+}  // namespace tc
