@@ -1,7 +1,5 @@
 #include "platform/physics/internal/bullet_scene.h"
 
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-
 #include "platform/physics/internal/collider_entry.h"
 
 namespace engine::detail {
@@ -20,7 +18,6 @@ BulletScene::BulletScene() {
   dynamics_.setGravity(btVector3(0, -9.81f, 0));
   dynamics_.getPairCache()->setOverlapFilterCallback(&filter_);
   dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
-  dynamics_.getSimulationIslandManager()->setSplitIslands(false);
   // Static objects are moved only by the physics world, which updates their bounds itself.
   dynamics_.setForceUpdateAllAabbs(false);
 }

@@ -12,8 +12,7 @@ class PairFilter final : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
-// The Bullet objects behind one physics world, set up for crowds: exact round-shape contacts and
-// one solver batch for all islands.
+// The Bullet objects behind one physics world, with exact round-shape contacts for crowds.
 class BulletScene {
  public:
   static constexpr int kSolverIterations = 10;
