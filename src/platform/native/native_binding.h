@@ -9,7 +9,8 @@ class World;
 
 // Connects a native layer to a world for as long as the binding lives: the world pumps the layer
 // every frame, the device's platform reads "Android" when the layer is present, and Current()
-// hands the layer out. Ending the binding undoes all three.
+// hands the layer out. Ending the binding undoes all three; bindings are scoped objects that end
+// in reverse order of their start, before their world.
 class NativeBinding {
  public:
   NativeBinding(World& world, std::shared_ptr<NativeLayer> layer);
