@@ -1,6 +1,8 @@
 #include "services/mox_toast.h"
 
 #include "platform/core/world.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/toast_animation.h"
 
@@ -8,9 +10,18 @@ namespace tc {
 
 void MOXToast::RegisterTemplate(engine::World& world) {
   world.RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({900.0f, 160.0f});
+    // Toasts only show; touches go through to the game.
+    root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     root.AddComponent<MOXToast>();
     root.AddComponent<ToastAnimation>();
-    root.world().CreateObject("Text", &root).AddComponent<engine::Text>();
+
+    engine::GameObject& label = root.world().CreateObject("Text", &root);
+    auto& area = label.AddComponent<engine::RectTransform>();
+    area.SetAnchorMin({0.0f, 0.0f});
+    area.SetAnchorMax({1.0f, 1.0f});
+    area.SetSizeDelta({0.0f, 0.0f});
+    label.AddComponent<engine::Text>().alignment = engine::TextAnchor::MiddleCenter;
   });
 }
 

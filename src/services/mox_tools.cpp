@@ -3,15 +3,27 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace tc {
 
+namespace {
+
+// The service object's canvas is drawn over every game screen.
+constexpr int kCanvasOrder = 100;
+
+}  // namespace
+
 void MOXTools::RegisterTemplate(engine::World& world) {
   world.RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::CanvasScaler>();
     root.AddComponent<MOXTools>();
+    // After MOXTools, so that the canvas fits itself with the blend MOXTools sets.
+    root.AddComponent<engine::Canvas>().sortingOrder = kCanvasOrder;
   });
   MOXToast::RegisterTemplate(world);
 }
@@ -44,7 +56,8 @@ engine::Routine MOXTools::AddEvent(std::function<void()> action, float intervalT
 void MOXTools::RemoveKey(const std::string& key) { eventPool.erase(key); }
 
 void MOXTools::ShowToast(const std::string& msg, std::int32_t fontSize) {
-  engine::GameObject& toast = world().Instantiate(Toast);
+  // Made at the centre of the screen, the toast keeps that placement under the service object.
+  engine::GameObject& toast = world().Instantiate(Toast, {transform().position()});
   toast.transform().SetParent(&transform(), true);
   if (auto* label = toast.GetComponentInChildren<engine::Text>()) {
     label->text = msg;

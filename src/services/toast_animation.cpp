@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas_group.h"
 #include "services/mox_toast.h"
 
 namespace tc {
@@ -17,6 +18,7 @@ void ToastAnimation::Update() {
   // Out-quad: quick at first, settling at the top.
   position.y = startY + rise * (1.0f - (1.0f - t) * (1.0f - t));
   transform().SetLocalPosition(position);
+  if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->alpha = std::min(1.0f, 3.0f * (1.0f - t));
   if (t >= 1.0f) gameObject().GetComponent<MOXToast>()->DestroySelf();
 }
 

@@ -4,8 +4,8 @@
 
 namespace tc {
 
-// The toast's animation: it rises over a few real seconds (so a paused game does not hold it)
-// and, at its end, has the toast destroy itself.
+// The toast's animation: it rises and, in its last third, fades out, over real seconds (so a
+// paused game does not hold it); at its end it has the toast destroy itself.
 class ToastAnimation : public engine::Component {
  public:
   // Length of the animation in real seconds.

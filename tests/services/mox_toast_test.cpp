@@ -15,7 +15,7 @@ class Toasts : public testing::Test {
  protected:
   Toasts() {
     MOXTools::RegisterTemplate(world);
-    tools = world.Instantiate(MOXTools::kTemplateName, {glm::vec3(5, 0, 0)}).GetComponent<MOXTools>();
+    tools = world.Instantiate(MOXTools::kTemplateName).GetComponent<MOXTools>();
   }
   std::vector<MOXToast*> Shown() { return world.FindObjectsOfType<MOXToast>(); }
 
@@ -34,8 +34,9 @@ TEST_F(Toasts, AToastIsAChildOfTheServiceObjectWithTheTextSizeAndLineSpacing) {
   EXPECT_EQ(label->lineSpacing, 70.0f);
   EXPECT_EQ(toasts[1]->gameObject().GetComponentInChildren<engine::Text>()->text, "second");
   EXPECT_EQ(toasts[0]->transform().parent(), &tools->transform());
-  // Made at the origin, it keeps its world placement under the moved service object.
-  EXPECT_EQ(toasts[0]->transform().position(), glm::vec3(0.0f));
+  // Made at the centre of the service object's screen canvas, it keeps that placement.
+  EXPECT_EQ(tools->transform().position(), glm::vec3(540.0f, 960.0f, 0.0f));
+  EXPECT_EQ(toasts[0]->transform().position(), tools->transform().position());
 }
 
 TEST_F(Toasts, AToastRemovesItselfWhenItsAnimationEndsEvenWhileTheGameIsPaused) {

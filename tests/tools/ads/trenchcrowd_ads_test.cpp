@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;  // standard output and error together
+};
+
+// Runs the built tool with the arguments.
+Outcome RunTool(const std::string& arguments) {
+  const std::string command = std::string(TC_ADS_TOOL) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ScriptFile(const std::string& name, const std::string& text) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+TEST(TrenchcrowdAdsTest, ReplaysAScriptAgainstTheShippedAssets) {
+  const std::string script = ScriptFile("tc_ads_ok.jsonl", "{\"at\": 0, \"request\": \"video\", \"callback\": true}\n");
+  const Outcome outcome = RunTool("replay --channel NONE --script " + script + " --until 0.5");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_THAT(outcome.output, testing::HasSubstr("{\"t\":0.017,\"callback\":\"video\"}\n"));
+}
+
+struct BadCall {
+  std::string arguments;
+  std::string message;
+};
+
+class TrenchcrowdAdsErrors : public testing::TestWithParam<BadCall> {};
+
+TEST_P(TrenchcrowdAdsErrors, ExplainOnStandardErrorAndExitWith2) {
+  const std::string good = ScriptFile("tc_ads_good.jsonl", "{\"at\": 0, \"request\": \"flo\"}\n");
+  const std::string bad = ScriptFile("tc_ads_bad.jsonl", "{\"at\": 0, \"request\": \"flo\"}\n{\"at\": 1}\n");
+  std::string arguments = GetParam().arguments;
+  for (const auto& [name, path] : {std::pair<std::string, std::string>{"GOOD", good}, {"BAD", bad}})
+    if (const auto at = arguments.find(name); at != std::string::npos) arguments.replace(at, name.size(), path);
+  const Outcome outcome = RunTool(arguments);
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+  EXPECT_THAT(outcome.output, testing::HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, TrenchcrowdAdsErrors,
+    testing::Values(BadCall{"replay --channel OPPO --script BAD", "tc_ads_bad.jsonl line 2: "},
+                    BadCall{"replay --channel oppo --script GOOD", "unknown channel \"oppo\""},
+                    BadCall{"replay --channel OPPO", "--script"},
+                    BadCall{"replay --channel OPPO --script /no/such/file", "cannot read"},
+                    BadCall{"replay --channel OPPO --script GOOD --native jni", "--native"},
+                    BadCall{"replay --channel OPPO --script GOOD --frame-time 0", "--frame-time"},
+                    BadCall{"replay --channel OPPO --script GOOD --settings /no/such/settings.json", "settings"},
+                    BadCall{"--channel OPPO --script GOOD", "subcommand"}));
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "ads/channel.h"
+
+namespace tc {
+
+// How the replay tool runs the kit.
+struct ReplayOptions {
+  enum class Native { Record, Sim };
+
+  // Overrides the settings' channel.
+  Channel channel = Channel::NONE;
+  // The assets root (placement assets under ads/Init/CHANNEL).
+  std::filesystem::path assets;
+  // The kit settings file.
+  std::filesystem::path settings;
+  // Record: every call is recorded and only the script reports; Sim: the simulated ad layer.
+  Native native = Native::Record;
+  // Real seconds per frame.
+  float frameTime = 1.0f / 60.0f;
+  // Stop at this real time instead of one second after the last event.
+  std::optional<double> until;
+};
+
+}  // namespace tc

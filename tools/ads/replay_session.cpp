@@ -1,0 +1,120 @@
+#include "replay_session.h"
+
+#include "ads/mox_global.h"
+#include "ads/mox_init.h"
+#include "platform/core/log.h"
+#include "platform/native/recording_native_layer.h"
+#include "platform/native/simulated_native_layer.h"
+#include "platform/ui/text.h"
+#include "services/mox_toast.h"
+
+namespace tc {
+namespace {
+
+// The scene the replay loads first; scene banners of this name switch on.
+constexpr const char* kSceneName = "Game";
+
+std::shared_ptr<engine::NativeLayer> MakeNativeLayer(ReplayOptions::Native native) {
+  if (native == ReplayOptions::Native::Sim) return std::make_shared<engine::SimulatedNativeLayer>();
+  return std::make_shared<engine::RecordingNativeLayer>();
+}
+
+engine::World::Settings WorldSettings(const ReplayOptions& options) {
+  engine::World::Settings settings;
+  settings.device = engine::Device::FromEnvironment();
+  settings.resources = engine::Resources(options.assets);
+  return settings;
+}
+
+engine::Json Arguments(const engine::NativeCall& call) {
+  engine::Json args = engine::Json::array();
+  for (const engine::NativeArg& arg : call.args) std::visit([&](const auto& value) { args.push_back(value); }, arg);
+  return args;
+}
+
+}  // namespace
+
+ReplaySession::ReplaySession(const ReplayOptions& options, MOXAdEditor settings, std::ostream& out)
+    : options_(options),
+      output_(out),
+      world_(WorldSettings(options)),
+      native_(MakeNativeLayer(options.native)),
+      binding_(world_, native_) {
+  native_->SetCallObserver([this](const engine::NativeCall& call) {
+    output_.Line(Now(), {{"native", call.method}, {"args", Arguments(call)}});
+  });
+  engine::SetLogSink([this](engine::LogLevel, std::string_view line) {
+    output_.Line(Now(), {{"log", std::string(line)}});
+  });
+  settings.channel = options.channel;
+  settings.isLog = true;
+  MOXInit::Install(world_, settings);
+  world_.RegisterScene(0, kSceneName, [](engine::World&) {});
+  lastTimeScale_ = world_.time().timeScale;
+}
+
+ReplaySession::~ReplaySession() { engine::SetLogSink({}); }
+
+void ReplaySession::Run(const std::vector<ReplayEvent>& events) {
+  const double stop = options_.until.value_or((events.empty() ? 0.0 : events.back().at) + 1.0);
+  constexpr double kSameMoment = 1e-6;
+  world_.LoadScene(0);
+  // The first frame starts the kit, before the scene loads; events are fed between frames.
+  world_.Step(options_.frameTime);
+  Observe();
+  size_t next = 0;
+  for (;;) {
+    for (; next < events.size() && events[next].at <= Now() + kSameMoment; ++next) {
+      Feed(events[next]);
+      Observe();
+    }
+    if (Now() + kSameMoment >= stop) break;
+    world_.Step(options_.frameTime);
+    Observe();
+  }
+}
+
+void ReplaySession::Feed(const ReplayEvent& event) {
+  using Kind = ReplayEvent::Kind;
+  const std::string& key = event.text;
+  switch (event.kind) {
+    case Kind::Request: {
+      AdCallback callBack;
+      if (event.callback) callBack = [this, key] { output_.Line(Now(), {{"callback", key}}); };
+      MOXGlobal::StartAds().CallAds(key, std::move(callBack));
+      break;
+    }
+    case Kind::Banner: MOXGlobal::StartAds().CallRefreshBanner(key, event.show); break;
+    case Kind::Report: engine::NativeReport{event.text, event.type, event.param, ""}.PostTo(world_); break;
+    case Kind::TimeScale: world_.time().timeScale = static_cast<float>(event.timeScale); break;
+    case Kind::Key: world_.input().QueueKeyDown(engine::KeyFromName(event.text)); break;
+    case Kind::Ready: output_.Line(Now(), {{"ready", key}, {"value", MOXGlobal::IsRewardAdAvaliable(key)}}); break;
+    case Kind::Toast: MOXGlobal::ShowToast(event.text); break;
+    case Kind::Schedule: {
+      auto fired = [this, key] { output_.Line(Now(), {{"fired", key}}); };
+      const auto interval = static_cast<float>(event.interval);
+      const auto delay = static_cast<float>(event.delay);
+      if (event.once)
+        MOXGlobal::ScheduleOnce(key, fired, interval, delay);
+      else
+        MOXGlobal::Schedule(key, fired, interval, delay);
+      break;
+    }
+    case Kind::Cancel: MOXGlobal::CancelSchedule(key); break;
+  }
+}
+
+void ReplaySession::Observe() {
+  for (const MOXToast* toast : world_.FindObjectsOfType<MOXToast>()) {
+    const engine::ObjectRef ref = toast->gameObject().ref();
+    if (!seenToasts_.insert({ref.slot(), ref.generation()}).second) continue;
+    if (const auto* label = toast->gameObject().GetComponentInChildren<engine::Text>())
+      output_.Line(Now(), {{"toast", label->text}, {"fontSize", label->fontSize}});
+  }
+  if (world_.time().timeScale != lastTimeScale_) {
+    lastTimeScale_ = world_.time().timeScale;
+    output_.Line(Now(), {{"timeScale", lastTimeScale_}});
+  }
+}
+
+}  // namespace tc
