@@ -7,9 +7,10 @@
 
 namespace engine {
 
-AudioVoice& AudioSource::voice() const {
+AudioVoice& AudioSource::voice() {
   if (!voice_) {
-    voice_ = AudioBinding::Current(world())->CreateVoice();
+    backend_ = AudioBinding::Current(world());
+    voice_ = backend_->CreateVoice();
     voice_->SetPitch(pitch_);
     ApplyVolume();
   }
@@ -28,7 +29,7 @@ bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }
 
 void AudioSource::SetPitch(float pitch) {
   pitch_ = pitch;
-  voice().SetPitch(pitch_);
+  if (voice_) voice_->SetPitch(pitch_);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -41,6 +42,8 @@ void AudioSource::SetMute(bool mute) {
   ApplyVolume();
 }
 
-void AudioSource::ApplyVolume() const { voice().SetVolume(mute_ ? 0.0f : volume_); }
+void AudioSource::ApplyVolume() const {
+  if (voice_) voice_->SetVolume(mute_ ? 0.0f : volume_);
+}
 
 }  // namespace engine

@@ -31,13 +31,15 @@ class AudioSource : public Component {
   void OnDisable() override { Stop(); }
 
  private:
-  AudioVoice& voice() const;
+  AudioVoice& voice();
   void ApplyVolume() const;
 
   float pitch_ = 1.0f;
   float volume_ = 1.0f;
   bool mute_ = false;
-  mutable std::unique_ptr<AudioVoice> voice_;  // made on first use, from the world's backend
+  // Made on first use, from the world's backend, which the source keeps alive for its voice.
+  std::shared_ptr<AudioBackend> backend_;
+  std::unique_ptr<AudioVoice> voice_;
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ namespace engine {
 // rectangle's space (whose origin is the parent's pivot). Under a canvas drawn over the screen,
 // world positions are therefore screen pixels, origin at the lower left. Changing the anchors,
 // pivot or size here keeps the anchored positions of this rectangle and of all nested ones, as a
-// layout pass would.
+// layout pass would. A new rectangle sits where its object is (at first the parent's pivot)
+// until its anchored position is set.
 class RectTransform : public Component {
  public:
   glm::vec2 anchorMin() const { return anchorMin_; }
