@@ -27,6 +27,11 @@ float Canvas::WantedScaleFactor() const {
   return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
 }
 
+void Canvas::Awake() {
+  if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  Refresh();
+}
+
 void Canvas::Refresh() {
   if (IsNested(*this)) return;
   fittedScreen_ = ScreenSize();

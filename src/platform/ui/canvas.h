@@ -13,7 +13,8 @@ class World;
 // The root of a user interface drawn over the whole screen. It keeps its object's rectangle equal
 // to the screen (in canvas units: pixels divided by the scale factor of a CanvasScaler on the same
 // object, else 1), centred on it, so that everything below it is laid out in screen pixels. It
-// follows changes of the device's screen size each frame. Needs a RectTransform on its object.
+// follows changes of the device's screen size each frame. Its object gets a RectTransform when it
+// has none.
 class Canvas : public Component {
  public:
   // Canvases with a higher order are drawn, and take touches, above those with a lower one; equal
@@ -30,7 +31,7 @@ class Canvas : public Component {
   static std::vector<Canvas*> InDrawOrder(const World& world);
 
  protected:
-  void Awake() override { Refresh(); }
+  void Awake() override;
   void Update() override;
 
  private:

@@ -60,7 +60,6 @@ TEST(Canvas, DrawOrderGoesBySortingOrderThenHierarchyAndSkipsNestedCanvases) {
   engine::World world;
   auto addCanvas = [&](const char* name, int order, engine::GameObject* parent = nullptr) -> engine::Canvas& {
     engine::GameObject& object = world.CreateObject(name, parent);
-    object.AddComponent<engine::RectTransform>();
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.sortingOrder = order;
     return canvas;
