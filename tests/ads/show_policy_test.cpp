@@ -3,6 +3,7 @@
 
 #include "ad_kit_world.h"
 #include "ads/mox_global.h"
+#include "platform/native/null_native_layer.h"
 
 namespace tc {
 namespace {
@@ -94,7 +95,11 @@ TEST_F(ShowPolicy, CoolDownHoldsRequestsUntilItRunsOutAndStopCDTimeEndsItAfterOn
                            "isCD": true, "CDTime": 30, "stopCDTime": true})");
   Start(Settings(Channel::OPPO));
   log.Clear();
-  EXPECT_TRUE(RequestShown("nat", "showNativeBanner"));  // t = 0
+  TakeMethods();
+  MOXGlobal::StartAds().CallAds("nat");
+  EXPECT_THAT(TakeMethods(), IsEmpty()) << "shown inside the request";
+  Frames(1);
+  EXPECT_THAT(TakeMethods(), ElementsAre("showNativeBanner"));  // t = 0
   EXPECT_TRUE(log.Contains("mox:::无间隔 ，弹出 ，开始计时"));
   RunSeconds(10);
   EXPECT_FALSE(RequestShown("nat", "showNativeBanner"));  // t = 10
@@ -133,6 +138,33 @@ TEST_F(ShowPolicy, APausingInterstitialHeldByItsCoolDownDoesNotFreezeGameTime) {
   EXPECT_FALSE(RequestShown("nat", "showInterstitialAd"));
   Frames(2);
   EXPECT_EQ(world->time().timeScale, 1.0f);
+}
+
+TEST_F(ShowPolicy, OnlyInterstitialKindsPauseTheGame) {
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBanner", "adId": "9", "showKey": "flo",
+                           "isPause": true})");
+  Start(Settings(Channel::OPPO));
+  EXPECT_TRUE(RequestShown("flo", "showNativeBanner"));
+  Frames(2);
+  EXPECT_EQ(world->time().timeScale, 1.0f);
+  EXPECT_FALSE(log.Contains("mox:::game pause"));
+}
+
+TEST_F(ShowPolicy, OverlappingPausingInterstitialsRestoreTheScaleTheFirstFound) {
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initInterstitialAd", "adId": "1", "param": 1,
+                           "showKey": "a", "isPause": true})");
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeInterstitialAd", "adId": "2", "param": 2,
+                           "showKey": "b", "isPause": true})");
+  Start(Settings(Channel::OPPO));
+  world->time().timeScale = 0.5f;
+  EXPECT_TRUE(RequestShown("a", "showInterstitialAd"));
+  Frames(2);
+  EXPECT_TRUE(RequestShown("b", "showNativeInterstitialAd"));
+  // Closed in the order they were shown, the later one must not restore the frozen scale.
+  Report("onAdClose", "30", "1");
+  Report("onAdClose", "61", "2");
+  Frames(2);
+  EXPECT_EQ(world->time().timeScale, 0.5f);
 }
 
 TEST_F(ShowPolicy, ADelayCountsGameTimeOnly) {
@@ -198,6 +230,33 @@ TEST_F(ShowPolicy, SwitchingBannersClosesTheOldOneByItsTypeFirst) {
   EXPECT_THAT(TakeCalls(), ElementsAre(NativeCall{"closeBanner", {3}}));
   ASSERT_NE(manager().bannerParam, nullptr);
   EXPECT_EQ(manager().bannerParam->key, "C");
+}
+
+// Stands in for the desktop placeholder set: counts the banner closes it is sent.
+class PlaceholderBanner : public engine::Component {
+ public:
+  explicit PlaceholderBanner(int& closes) : closes(closes) {}
+
+ protected:
+  void Awake() override {
+    OnMessage("CloseNativeBanner", [this](const std::string&) { ++closes; });
+  }
+
+ private:
+  int& closes;
+};
+
+TEST_F(ShowPolicy, OffTheDeviceSwitchingBannersClosesThePlaceholderBanner) {
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBanner", "adId": "1", "showKey": "A"})");
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBanner", "adId": "2", "showKey": "B"})");
+  MOXAdEditor settings = Settings(Channel::OPPO);
+  settings.isRefresh = true;
+  settings.setBannerIntervalTime = 1000;
+  int closes = 0;
+  sceneBuilder = [&](engine::World& w) { w.CreateObject("MOXTestAds").AddComponent<PlaceholderBanner>(closes); };
+  Start(settings, std::make_shared<engine::NullNativeLayer>());
+  MOXGlobal::StartAds().CallRefreshBanner("A", true).CallRefreshBanner("B", true).CallRefreshBanner("B", false);
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(ShowPolicy, TheBannerTimerReRequestsTheSwitchedOnBannerAtItsInterval) {
