@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/static_event.h"
+
+namespace tc {
+
+class TerrainGenerator;
+
+// The level spawner: places the level template for the stored level number under its own node
+// and has the ground built from that level's data.
+class LevelManager : public engine::Component {
+ public:
+  using OnLevelInstantiated = engine::StaticEvent<>;
+
+  // Raised after a level has been placed and its ground built.
+  static OnLevelInstantiated onLevelInstantiated;
+
+  // Builds the ground from a level's data.
+  engine::Ref<TerrainGenerator> terrainGenerator;
+  // Names of the level templates in play order (each root carries a Level); at least one.
+  std::vector<std::string> levelsTemplates;
+  // Level number in use, read from the store when created.
+  int level = 0;
+
+  // Replaces the placed level with the one for the level number, then builds its ground.
+  void SpawnLevel();
+  // Stores the next level number and places that level.
+  void SpawnNextLevel();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace tc

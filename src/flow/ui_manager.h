@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+
+#include "flow/game_state.h"
+#include "flow/orientation.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/static_event.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace tc {
+
+// The one component that owns the game's flow. Its global half lives for the whole process: the
+// current state, the coin balance, the registered manager, and the requests (asking for a screen)
+// and events (a screen was set) that any component may raise or join without a reference to it.
+// The screens shown for each state join it as handlers of those requests.
+class UIManager : public engine::Component {
+ public:
+  using SetMenuDelegate = engine::StaticEvent<>;
+  using OnMenuSet = engine::StaticEvent<>;
+  using SetGameDelegate = engine::StaticEvent<>;
+  using OnGameSet = engine::StaticEvent<>;
+  using SetLevelCompleteDelegate = engine::StaticEvent<int>;
+  using OnLevelCompleteSet = engine::StaticEvent<int>;
+  using SetGameoverDelegate = engine::StaticEvent<>;
+  using OnGameoverSet = engine::StaticEvent<>;
+  using SetSettingsDelegate = engine::StaticEvent<>;
+  using OnSettingsSet = engine::StaticEvent<>;
+  using UpdateProgressBarDelegate = engine::StaticEvent<float>;
+  using OnNextLevelButtonPressed = engine::StaticEvent<>;
+  using OnRetryButtonPressed = engine::StaticEvent<>;
+
+  // Current state; survives scene reloads.
+  static GameState gameState;
+  // Coin balance in memory, written back to the store after each change.
+  static std::int32_t COINS;
+  // The registered manager; reads empty once it has been destroyed.
+  static engine::Ref<UIManager> instance;
+  // Ask for the menu screen.
+  static SetMenuDelegate setMenuDelegate;
+  // The menu screen was set.
+  static OnMenuSet onMenuSet;
+  // Ask for the game screen.
+  static SetGameDelegate setGameDelegate;
+  // The game screen was set.
+  static OnGameSet onGameSet;
+  // Ask for the level-complete screen with a number of stars.
+  static SetLevelCompleteDelegate setLevelCompleteDelegate;
+  // The level-complete screen was set.
+  static OnLevelCompleteSet onLevelCompleteSet;
+  // Ask for the game-over screen.
+  static SetGameoverDelegate setGameoverDelegate;
+  // The game-over screen was set.
+  static OnGameoverSet onGameoverSet;
+  // Ask for the settings screen.
+  static SetSettingsDelegate setSettingsDelegate;
+  // The settings screen was set.
+  static OnSettingsSet onSettingsSet;
+  // Ask to move the progress bar.
+  static UpdateProgressBarDelegate updateProgressBarDelegate;
+  // The player chose the next level.
+  static OnNextLevelButtonPressed onNextLevelButtonPressed;
+  // The player chose to retry.
+  static OnRetryButtonPressed onRetryButtonPressed;
+
+  // Authored orientation; nothing reads it.
+  Orientation orientation = Orientation::Portrait;
+  // The four labels that show the coin balance.
+  engine::Ref<engine::Text> menuCoinsText;
+  engine::Ref<engine::Text> gameCoinsText;
+  engine::Ref<engine::Text> shopCoinsText;
+  engine::Ref<engine::Text> levelCompleteCoinsText;
+  // The double-attack reward button, interactable again with every new manager.
+  engine::Ref<engine::Button> doubleAttButton;
+  // Attack multiplier that enemies apply to the damage they take.
+  std::int32_t att = 1;
+
+  // The state is GAME.
+  static bool IsGame();
+  // The state is LEVELCOMPLETE.
+  static bool IsLevelComplete();
+  // The state is GAMEOVER.
+  static bool IsGameover();
+  // Adds (or with a negative amount takes) coins, shows and stores the balance. Needs a
+  // registered manager.
+  static void AddCoins(std::int32_t amount);
+  // Back to the start of the process: state, balance, registration and every handler list of
+  // the game flow (levels included). Test fixtures call it.
+  static void ResetStatics();
+
+  // Shows the balance on the four coin labels.
+  void UpdateCoins();
+  // Subscribes this manager to the six requests.
+  void ConfigureDelegates();
+
+  // Screen handlers, the listeners of the requests.
+  void SetMenu();
+  void SetGame();
+  void SetLevelComplete(int starsCount);
+  void SetGameover();
+  void SetSettings();
+  void UpdateProgressBar(float value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace tc
