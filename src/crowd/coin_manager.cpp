@@ -1,0 +1,22 @@
+#include "crowd/coin_manager.h"
+
+#include "flow/play_trace.h"
+#include "flow/ui_manager.h"
+#include "platform/core/world.h"
+
+namespace tc {
+
+void CoinManager::OnEnable() {
+  engine::GameObject& icon = *world().FindWithTag("CoinImg");
+  coinImg = icon.ref();
+  // Under the screen-space interface world positions are screen pixels, so keeping the world
+  // position starts the flight where the enemy was seen.
+  transform().SetParent(&icon.transform(), true);
+  world().Move(gameObject(), icon.transform().position(), kFlightSeconds, [this] {
+    UIManager::AddCoins(kValue);
+    PlayTrace::Emit("coin", {{"amount", kValue}});
+    world().Destroy(gameObject());
+  });
+}
+
+}  // namespace tc

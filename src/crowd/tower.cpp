@@ -1,0 +1,49 @@
+#include "crowd/tower.h"
+
+#include "crowd/hsv_color.h"
+#include "flow/ui_manager.h"
+#include "platform/core/world.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace tc {
+
+void Tower::Start() {
+  const int count = cylinderCount();
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& cylinder = cylindersParent->transform().GetChild(i).gameObject();
+    // The hues are spread evenly over the colour circle, starting at red.
+    const float hue = static_cast<float>(i) / static_cast<float>(count);
+    cylinder.GetComponent<engine::MeshRenderer>()->material->color = HsvToRgb(hue, 0.9f, 0.9f);
+    cylinder.SetActive(false);
+  }
+}
+
+void Tower::Update() {
+  if (!timerEnabled) return;
+  if (timer >= kIdleSeconds) CompleteLevel();
+  else timer += world().time().deltaTime;
+}
+
+void Tower::IncreaseTower() {
+  if (!UIManager::IsGame()) return;
+  towerBonusEvent->RaiseEvent();
+  // Every arrival restarts the idle timer.
+  timerEnabled = true;
+  timer = 0.0f;
+  // Arrivals beyond the last cylinder (possible while no screen answers the request) light
+  // nothing instead of reaching past the cylinder list.
+  if (currentCylinderIndex < cylinderCount())
+    cylindersParent->transform().GetChild(currentCylinderIndex).gameObject().SetActive(true);
+  ++currentCylinderIndex;
+  if (currentCylinderIndex >= cylinderCount()) CompleteLevel();
+}
+
+int Tower::cylinderCount() const { return cylindersParent->transform().childCount(); }
+
+void Tower::CompleteLevel() {
+  timerEnabled = false;
+  UIManager::setLevelCompleteDelegate.Raise(kStars);
+  confettiParticles->Play();
+}
+
+}  // namespace tc
