@@ -2,6 +2,7 @@
 
 #include "ads/mox_ad_manager.h"
 #include "ads/mox_bridge.h"
+#include "ads/mox_test_ads.h"
 #include "platform/core/world.h"
 
 namespace tc {
@@ -26,9 +27,6 @@ bool IsInterstitialKind(ShowAdType type) {
     default: return false;
   }
 }
-
-// The placeholder set of the desktop, which plays the native banner off the device.
-constexpr std::string_view kPlaceholderAdsName = "MOXTestAds";
 
 }  // namespace
 
@@ -211,8 +209,8 @@ void MOXAdManager::CloseCurrentBanner() {
     if (bannerParam->showAdType == ShowAdType::showNativeBanner) moxBridge->CloseNativeBanner(bannerParam->param);
     else if (bannerParam->showAdType == ShowAdType::showFallsBanner) moxBridge->CloseFallsBanner(bannerParam->param);
     else moxBridge->CloseBanner(bannerParam->param);
-  } else if (engine::GameObject* placeholders = world().Find(kPlaceholderAdsName)) {
-    world().SendMessage(*placeholders, "CloseNativeBanner");
+  } else if (MOXTestAds* placeholders = world().FindObjectOfType<MOXTestAds>()) {
+    world().SendMessage(placeholders->gameObject(), "CloseNativeBanner");
   }
 }
 

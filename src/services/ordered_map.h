@@ -42,7 +42,6 @@ class OrderedMap {
     for (const Entry& e : entries_) result.push_back(e.first);
     return result;
   }
-  std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
   auto begin() { return entries_.begin(); }

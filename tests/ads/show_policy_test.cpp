@@ -3,6 +3,7 @@
 
 #include "ad_kit_world.h"
 #include "ads/mox_global.h"
+#include "ads/mox_test_ads.h"
 #include "platform/native/null_native_layer.h"
 
 namespace tc {
@@ -232,31 +233,23 @@ TEST_F(ShowPolicy, SwitchingBannersClosesTheOldOneByItsTypeFirst) {
   EXPECT_EQ(manager().bannerParam->key, "C");
 }
 
-// Stands in for the desktop placeholder set: counts the banner closes it is sent.
-class PlaceholderBanner : public engine::Component {
- public:
-  explicit PlaceholderBanner(int& closes) : closes(closes) {}
-
- protected:
-  void Awake() override {
-    OnMessage("CloseNativeBanner", [this](const std::string&) { ++closes; });
-  }
-
- private:
-  int& closes;
-};
-
 TEST_F(ShowPolicy, OffTheDeviceSwitchingBannersClosesThePlaceholderBanner) {
   Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBanner", "adId": "1", "showKey": "A"})");
   Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBanner", "adId": "2", "showKey": "B"})");
   MOXAdEditor settings = Settings(Channel::OPPO);
   settings.isRefresh = true;
   settings.setBannerIntervalTime = 1000;
-  int closes = 0;
-  sceneBuilder = [&](engine::World& w) { w.CreateObject("MOXTestAds").AddComponent<PlaceholderBanner>(closes); };
+  engine::ObjectRef panel;
+  sceneBuilder = [&](engine::World& w) {
+    panel = w.CreateObject("banner panel").ref();
+    w.CreateObject("MOXTestAds").AddComponent<MOXTestAds>().nativeBanner = panel;
+  };
   Start(settings, std::make_shared<engine::NullNativeLayer>());
-  MOXGlobal::StartAds().CallRefreshBanner("A", true).CallRefreshBanner("B", true).CallRefreshBanner("B", false);
-  EXPECT_EQ(closes, 2);
+  MOXGlobal::StartAds().CallRefreshBanner("A", true).CallRefreshBanner("B", true);
+  EXPECT_FALSE(panel->activeSelf());
+  panel->SetActive(true);
+  MOXGlobal::StartAds().CallRefreshBanner("B", false);
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(ShowPolicy, TheBannerTimerReRequestsTheSwitchedOnBannerAtItsInterval) {
