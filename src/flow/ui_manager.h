@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -74,6 +75,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Text> gameCoinsText;
   engine::Ref<engine::Text> shopCoinsText;
   engine::Ref<engine::Text> levelCompleteCoinsText;
+  // Level progress on the game screen.
+  engine::Ref<engine::Slider> progressBar;
   // The double-attack reward button, interactable again with every new manager.
   engine::Ref<engine::Button> doubleAttButton;
   // Attack multiplier that enemies apply to the damage they take.

@@ -1,0 +1,22 @@
+#include "flow/level.h"
+
+#include "platform/core/game_object.h"
+
+namespace tc {
+
+Level::OnLevelComplete Level::onLevelComplete;
+
+void Level::FixedUpdate() {
+  if (!levelComplete) CheckForLevelComplete();
+}
+
+void Level::CheckForLevelComplete() {
+  for (engine::ObjectRef group : enemyParentsThatTriggerLevelComplete) {
+    // A group node that is gone holds no enemies.
+    if (engine::GameObject* node = group.get(); node && node->transform().childCount() > 0) return;
+  }
+  levelComplete = true;
+  onLevelComplete.Raise();
+}
+
+}  // namespace tc

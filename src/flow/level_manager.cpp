@@ -1,0 +1,47 @@
+#include "flow/level_manager.h"
+
+#include "flow/level.h"
+#include "flow/stored_prefs_manager.h"
+#include "flow/transform_extension.h"
+#include "flow/ui_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "terrain/terrain_generator.h"
+
+namespace tc {
+
+LevelManager::OnLevelInstantiated LevelManager::onLevelInstantiated;
+
+void LevelManager::Awake() {
+  level = StoredPrefsManager::GetLevel();
+  UIManager::onNextLevelButtonPressed.Subscribe<&LevelManager::SpawnNextLevel>(*this);
+}
+
+void LevelManager::Start() { SpawnLevel(); }
+
+void LevelManager::OnDestroy() {
+  UIManager::onNextLevelButtonPressed.Unsubscribe<&LevelManager::SpawnNextLevel>(*this);
+}
+
+void LevelManager::SpawnLevel() {
+  const int templateCount = static_cast<int>(levelsTemplates.size());
+  TransformExtension::Clear(transform());
+  if (templateCount == 0) {
+    engine::LogError("LevelManager: no level templates to place");
+    return;
+  }
+  // Levels repeat in a cycle once the last one has been played.
+  const std::string& templateName = levelsTemplates[static_cast<size_t>(level % templateCount)];
+  engine::GameObject& placed =
+      world().Instantiate(templateName, engine::Placement{.parent = &gameObject(), .local = true});
+  terrainGenerator->GenerateTerrain(*placed.GetComponent<Level>()->GetLevelData());
+  onLevelInstantiated.Raise();
+}
+
+void LevelManager::SpawnNextLevel() {
+  level = level + 1;
+  StoredPrefsManager::SaveLevel(level);
+  SpawnLevel();
+}
+
+}  // namespace tc

@@ -1,0 +1,128 @@
+#include "flow/ui_manager.h"
+
+#include "flow/level.h"
+#include "flow/level_manager.h"
+#include "flow/stored_prefs_manager.h"
+#include "flow/utils.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace tc {
+
+GameState UIManager::gameState = GameState::MENU;
+std::int32_t UIManager::COINS = 0;
+engine::Ref<UIManager> UIManager::instance;
+UIManager::SetMenuDelegate UIManager::setMenuDelegate;
+UIManager::OnMenuSet UIManager::onMenuSet;
+UIManager::SetGameDelegate UIManager::setGameDelegate;
+UIManager::OnGameSet UIManager::onGameSet;
+UIManager::SetLevelCompleteDelegate UIManager::setLevelCompleteDelegate;
+UIManager::OnLevelCompleteSet UIManager::onLevelCompleteSet;
+UIManager::SetGameoverDelegate UIManager::setGameoverDelegate;
+UIManager::OnGameoverSet UIManager::onGameoverSet;
+UIManager::SetSettingsDelegate UIManager::setSettingsDelegate;
+UIManager::OnSettingsSet UIManager::onSettingsSet;
+UIManager::UpdateProgressBarDelegate UIManager::updateProgressBarDelegate;
+UIManager::OnNextLevelButtonPressed UIManager::onNextLevelButtonPressed;
+UIManager::OnRetryButtonPressed UIManager::onRetryButtonPressed;
+
+bool UIManager::IsGame() { return gameState == GameState::GAME; }
+bool UIManager::IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE; }
+bool UIManager::IsGameover() { return gameState == GameState::GAMEOVER; }
+
+void UIManager::AddCoins(std::int32_t amount) {
+  // The balance wraps like a 32-bit counter instead of overflowing into undefined behaviour.
+  COINS = static_cast<std::int32_t>(static_cast<std::uint32_t>(COINS) + static_cast<std::uint32_t>(amount));
+  if (instance) instance->UpdateCoins();
+  else engine::LogError("AddCoins: no UIManager is registered to show the balance");
+  StoredPrefsManager::SaveCoins(COINS);
+}
+
+void UIManager::ResetStatics() {
+  gameState = GameState::MENU;
+  COINS = 0;
+  instance = nullptr;
+  setMenuDelegate.Clear();
+  onMenuSet.Clear();
+  setGameDelegate.Clear();
+  onGameSet.Clear();
+  setLevelCompleteDelegate.Clear();
+  onLevelCompleteSet.Clear();
+  setGameoverDelegate.Clear();
+  onGameoverSet.Clear();
+  setSettingsDelegate.Clear();
+  onSettingsSet.Clear();
+  updateProgressBarDelegate.Clear();
+  onNextLevelButtonPressed.Clear();
+  onRetryButtonPressed.Clear();
+  Level::onLevelComplete.Clear();
+  LevelManager::onLevelInstantiated.Clear();
+}
+
+void UIManager::Awake() {
+  world().time().targetFrameRate = 60;
+  // A manager left over from the previous scene has been destroyed by the reload.
+  if (!instance) instance = this;
+  COINS = StoredPrefsManager::GetCoins();
+  UpdateCoins();
+  if (doubleAttButton) doubleAttButton->interactable = true;
+}
+
+void UIManager::OnDestroy() {
+  setMenuDelegate.Unsubscribe<&UIManager::SetMenu>(*this);
+  setGameDelegate.Unsubscribe<&UIManager::SetGame>(*this);
+  setLevelCompleteDelegate.Unsubscribe<&UIManager::SetLevelComplete>(*this);
+  setGameoverDelegate.Unsubscribe<&UIManager::SetGameover>(*this);
+  setSettingsDelegate.Unsubscribe<&UIManager::SetSettings>(*this);
+  updateProgressBarDelegate.Unsubscribe<&UIManager::UpdateProgressBar>(*this);
+}
+
+void UIManager::UpdateCoins() {
+  const std::string text = Utils::FormatAmountString(COINS);
+  // A scene without screens (headless play) has no labels to fill.
+  for (const engine::Ref<engine::Text>& label : {menuCoinsText, gameCoinsText, shopCoinsText, levelCompleteCoinsText})
+    if (label) label->text = text;
+}
+
+void UIManager::ConfigureDelegates() {
+  setMenuDelegate.Subscribe<&UIManager::SetMenu>(*this);
+  setGameDelegate.Subscribe<&UIManager::SetGame>(*this);
+  setLevelCompleteDelegate.Subscribe<&UIManager::SetLevelComplete>(*this);
+  setGameoverDelegate.Subscribe<&UIManager::SetGameover>(*this);
+  setSettingsDelegate.Subscribe<&UIManager::SetSettings>(*this);
+  updateProgressBarDelegate.Subscribe<&UIManager::UpdateProgressBar>(*this);
+}
+
+void UIManager::SetMenu() {
+  gameState = GameState::MENU;
+  onMenuSet.Raise();
+}
+
+void UIManager::SetGame() {
+  gameState = GameState::GAME;
+  onGameSet.Raise();
+}
+
+void UIManager::SetLevelComplete(int starsCount) {
+  gameState = GameState::LEVELCOMPLETE;
+  onLevelCompleteSet.Raise(starsCount);
+}
+
+void UIManager::SetGameover() {
+  gameState = GameState::GAMEOVER;
+  onGameoverSet.Raise();
+}
+
+void UIManager::SetSettings() {
+  gameState = GameState::SETTINGS;
+  onSettingsSet.Raise();
+}
+
+void UIManager::UpdateProgressBar(float value) {
+  if (progressBar) progressBar->SetValue(value);
+}
+
+}  // namespace tc

@@ -1,0 +1,94 @@
+#include "flow/utils.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/canvas_group.h"
+
+namespace tc {
+
+glm::vec2 Utils::GetScreenCenter() {
+  const engine::Device& device = engine::World::Current().device();
+  return {device.screenWidth * 0.5f, device.screenHeight * 0.5f};
+}
+
+engine::Transform* Utils::GetClosestTransformInArray(const engine::Transform& source,
+                                                     std::span<engine::Transform* const> objectsArray,
+                                                     float limitDistance) {
+  const glm::vec3 from = source.position();
+  float bestDistance = limitDistance;
+  engine::Transform* best = nullptr;
+  for (engine::Transform* candidate : objectsArray) {
+    if (!candidate) continue;
+    const float distance = glm::distance(from, candidate->position());
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  }
+  return best;
+}
+
+int Utils::GetClosestVectorIndexInArray(glm::vec3 source, std::span<const glm::vec3> objectsArray,
+                                        float limitDistance) {
+  float bestDistance = limitDistance;
+  int bestIndex = -1;
+  for (size_t i = 0; i < objectsArray.size(); ++i) {
+    const float distance = glm::distance(source, objectsArray[i]);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      bestIndex = static_cast<int>(i);
+    }
+  }
+  return bestIndex;
+}
+
+std::vector<engine::Transform*> Utils::ColliderToTransformArray(
+    std::span<const engine::Ref<engine::Collider>> colliders) {
+  std::vector<engine::Transform*> nodes;
+  nodes.reserve(colliders.size());
+  for (const engine::Ref<engine::Collider>& collider : colliders)
+    nodes.push_back(collider ? &collider->transform() : nullptr);
+  return nodes;
+}
+
+engine::GameObject* Utils::GetRandomObjectFromArray(std::span<engine::GameObject* const> objectsArray) {
+  if (objectsArray.empty()) return nullptr;
+  const int index = engine::World::Current().random().Range(0, static_cast<int>(objectsArray.size()));
+  return objectsArray[static_cast<size_t>(index)];
+}
+
+std::string Utils::FormatAmountString(std::int32_t amount) {
+  if (amount <= 999) return std::to_string(amount);
+  if (amount <= 999999) {
+    const std::string digits = std::to_string(amount);
+    return std::to_string(amount / 1000) + " " + digits.substr(digits.size() - 3);
+  }
+  return "";
+}
+
+float Utils::GetScreenRatio() {
+  const engine::Device& device = engine::World::Current().device();
+  return static_cast<float>(device.screenWidth) / static_cast<float>(device.screenHeight);
+}
+
+void Utils::EnableCG(engine::CanvasGroup& cg) {
+  cg.alpha = 1.0f;
+  cg.interactable = true;
+  cg.blocksRaycasts = true;
+}
+
+void Utils::DisableCG(engine::CanvasGroup& cg) {
+  cg.alpha = 0.0f;
+  cg.interactable = false;
+  cg.blocksRaycasts = false;
+}
+
+void Utils::HideAllCGs(std::span<const engine::Ref<engine::CanvasGroup>> cgs, const engine::CanvasGroup* toShow) {
+  for (const engine::Ref<engine::CanvasGroup>& cg : cgs) {
+    if (!cg) continue;
+    if (cg.get() == toShow) EnableCG(*cg);
+    else DisableCG(*cg);
+  }
+}
+
+}  // namespace tc
