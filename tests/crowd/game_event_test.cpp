@@ -22,6 +22,7 @@ class GameEvents : public testing::Test {
     return listener;
   }
   GameEvent event;
+  GameEvent levelComplete;  // outlives the world, as event assets do
   std::vector<std::string> calls;
   engine::World world;
 };
@@ -83,7 +84,6 @@ TEST_F(GameEvents, DestroyingAListenerTakesItOut) {
 }
 
 TEST_F(GameEvents, TesterRaisesOnlyTheClickWhenPointerAndSpaceComeTogether) {
-  GameEvent levelComplete;
   auto& tester = world.CreateObject("tester").AddComponent<tc::Tester>();
   tester.clickEvent = &event;
   tester.levelCompleteEvent = &levelComplete;
