@@ -1,0 +1,71 @@
+#include "terrain/terrain_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/json.h"
+#include "terrain/terrain_data_error.h"
+#include "terrain/terrain_json.h"
+
+namespace tc {
+namespace {
+
+engine::Json ReadJson(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TerrainDataError(path.string() + ": cannot be opened");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return engine::Json::parse(text.str());
+  } catch (const engine::JsonError& error) {
+    throw TerrainDataError(path.string() + ": not valid JSON: " + error.what());
+  }
+}
+
+template <class Read>
+auto ReadFile(const std::filesystem::path& path, Read read) {
+  const engine::Json json = ReadJson(path);
+  try {
+    return read(json);
+  } catch (const TerrainDataError& error) {
+    throw TerrainDataError(path.string() + ": " + error.what());
+  }
+}
+
+void WriteJson(const std::filesystem::path& path, const engine::Json& json) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << json.dump(1) << '\n';
+    out.flush();
+    if (!out) throw TerrainDataError(path.string() + ": cannot be written");
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw TerrainDataError(path.string() + ": cannot be replaced");
+  }
+}
+
+}  // namespace
+
+TerrainGeneratorData LoadTerrainFile(const std::filesystem::path& path) {
+  return ReadFile(path, [](const engine::Json& json) { return TerrainGeneratorDataFromJson(json); });
+}
+
+void SaveTerrainFile(const std::filesystem::path& path, const TerrainGeneratorData& data) {
+  WriteJson(path, TerrainGeneratorDataToJson(data));
+}
+
+MeshGridData LoadMeshGridDataFile(const std::filesystem::path& path, std::int32_t gridSize) {
+  return ReadFile(path, [gridSize](const engine::Json& json) { return MeshGridDataFromJson(json, gridSize); });
+}
+
+void SaveMeshGridDataFile(const std::filesystem::path& path, const MeshGridData& record) {
+  WriteJson(path, MeshGridDataToJson(record));
+}
+
+}  // namespace tc
