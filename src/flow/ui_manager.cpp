@@ -71,6 +71,10 @@ void UIManager::Awake() {
   if (doubleAttButton) doubleAttButton->interactable = true;
 }
 
+void UIManager::Update() {
+  if (world().input().KeyWentDown(engine::Key::C)) SetLevelComplete(3);
+}
+
 void UIManager::OnDestroy() {
   setMenuDelegate.Unsubscribe<&UIManager::SetMenu>(*this);
   setGameDelegate.Unsubscribe<&UIManager::SetGame>(*this);

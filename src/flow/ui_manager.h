@@ -110,6 +110,8 @@ class UIManager : public engine::Component {
 
  protected:
   void Awake() override;
+  // The keyboard's C finishes the level at once, whatever the state (a desktop shortcut).
+  void Update() override;
   void OnDestroy() override;
 };
 

@@ -136,6 +136,19 @@ TEST_F(UIManagerTest, EachRequestReachesItsHandlerWhichSetsTheStateAndRaisesItsE
   EXPECT_FLOAT_EQ(bar.value(), 0.25f);
 }
 
+TEST_F(UIManagerTest, TheKeyCFinishesTheLevelWithThreeStarsFromAnyState) {
+  MakeManager();
+  std::vector<int> stars;
+  UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
+  UIManager::gameState = GameState::SHOP;
+  world.Step(0.02f);
+  EXPECT_TRUE(stars.empty());
+  world.input().QueueKeyDown(engine::Key::C);
+  world.Step(0.02f);
+  EXPECT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+  EXPECT_EQ(stars, std::vector<int>{3});
+}
+
 TEST_F(UIManagerTest, WithTwoManagersTheFirstStaysRegisteredAndARequestRunsBoth) {
   UIManager& first = MakeManager("first");
   UIManager& second = MakeManager("second");
