@@ -16,6 +16,7 @@ class CircleGuide : public GuideBase {
   void Update() override;
 
  private:
+  // The hole's radius at the target's size, and the radius a shrink starts from.
   float r = 0.0f;
   float scaleR = 0.0f;
 };

@@ -24,7 +24,8 @@ class GuideBase : public engine::Component {
   // slides the centre there over the time, a Direct one puts it there at once.
   virtual void Guide(const engine::Canvas& canvas, engine::RectTransform* target, TranslateType translateType,
                      float time);
-  // As above, starting the hole at scale times the target's size and shrinking it over time.
+  // The shapes' form that starts the hole at scale times the target's size and shrinks it over
+  // time; the shared part alone has no size to shrink and does nothing.
   virtual void Guide(const engine::Canvas& canvas, engine::RectTransform* target, float scale, float time,
                      TranslateType translateType, float moveTime);
 
@@ -36,16 +37,22 @@ class GuideBase : public engine::Component {
  protected:
   void Update() override;
 
+  // The mask image's material at the latest call.
   std::shared_ptr<engine::Material> material;
+  // The target's centre in the canvas's local coordinates.
   glm::vec3 center{0.0f};
+  // The control the hole sits on.
   engine::Ref<engine::RectTransform> target;
-  // Bottom-left, top-left, top-right, bottom-right.
+  // The target's corners in the canvas's local coordinates: bottom-left, top-left, top-right,
+  // bottom-right.
   std::array<glm::vec3, 4> targetCorners{};
+  // Progress (0 to 1) and duration of the shrink.
   float scaleTimer = 0.0f;
   float scaleTime = 0.0f;
   bool isScaling = false;
 
  private:
+  // Where the slide of the centre began, its progress (0 to 1) and its duration.
   glm::vec3 startCenter{0.0f};
   float centerTimer = 0.0f;
   float centerTime = 0.0f;

@@ -25,12 +25,17 @@ class RectGuide;
 // image's touch filter, so that touches pass only inside the target's rectangle.
 class GuideController : public engine::Component {
  public:
+  // The two shapes, on the own object.
   engine::Ref<CircleGuide> circleGuide;
   engine::Ref<RectGuide> rectGuide;
+  // The mask materials with a rectangular and a circular hole.
   std::shared_ptr<engine::Material> rectMat;
   std::shared_ptr<engine::Material> circleMat;
+  // The full-screen image, on the own object.
   engine::Ref<engine::Image> mask;
+  // The control whose rectangle lets touches through; none lets every touch through.
   engine::Ref<engine::RectTransform> target;
+  // The shape of the latest call.
   GuideType guideType = GuideType::Rect;
 
   // Shows the hole over the target at its size; a Slow move slides there over time seconds.

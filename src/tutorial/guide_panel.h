@@ -20,6 +20,7 @@ class GuideController;
 // created and, before the first frame, shows the step that the stored "Step" asks for.
 class GuidePanel : public engine::Component {
  public:
+  // The spotlight mask on the panel's own object.
   engine::Ref<GuideController> guideController;
   // The canvas in which the targets are measured.
   engine::Ref<engine::Canvas> canvas;

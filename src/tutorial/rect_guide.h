@@ -15,12 +15,14 @@ class RectGuide : public GuideBase {
  protected:
   void Update() override;
 
+  // The hole's half-width and half-height at the target's size.
   float width = 0.0f;
   float height = 0.0f;
 
  private:
   void WriteSize(float halfWidth, float halfHeight);
 
+  // The half-sizes a shrink starts from.
   float scaleWidth = 0.0f;
   float scaleHeight = 0.0f;
 };
