@@ -100,33 +100,4 @@ void UIManager::ConfigureDelegates() {
   updateProgressBarDelegate.Subscribe<&UIManager::UpdateProgressBar>(*this);
 }
 
-void UIManager::SetMenu() {
-  gameState = GameState::MENU;
-  onMenuSet.Raise();
-}
-
-void UIManager::SetGame() {
-  gameState = GameState::GAME;
-  onGameSet.Raise();
-}
-
-void UIManager::SetLevelComplete(int starsCount) {
-  gameState = GameState::LEVELCOMPLETE;
-  onLevelCompleteSet.Raise(starsCount);
-}
-
-void UIManager::SetGameover() {
-  gameState = GameState::GAMEOVER;
-  onGameoverSet.Raise();
-}
-
-void UIManager::SetSettings() {
-  gameState = GameState::SETTINGS;
-  onSettingsSet.Raise();
-}
-
-void UIManager::UpdateProgressBar(float value) {
-  if (progressBar) progressBar->SetValue(value);
-}
-
 }  // namespace tc

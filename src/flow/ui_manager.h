@@ -1,14 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "flow/game_state.h"
 #include "flow/orientation.h"
 #include "platform/core/component.h"
+#include "platform/core/object_ref.h"
 #include "platform/core/ref.h"
 #include "platform/core/static_event.h"
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Slider;
 class Text;
 }  // namespace engine
@@ -82,6 +85,25 @@ class UIManager : public engine::Component {
   // Attack multiplier that enemies apply to the damage they take.
   std::int32_t att = 1;
 
+  // The screen group of each state, in the order of the states.
+  engine::Ref<engine::CanvasGroup> MENU, GAME, LEVELCOMPLETE, GAMEOVER, SETTINGS;
+  // The tutorial overlay: not among the screens, shown only by the first defeat.
+  engine::Ref<engine::CanvasGroup> GUID;
+  // The shop's object, shown for the shop and hidden otherwise.
+  engine::ObjectRef shopManager;
+  // The screens that a screen change shows one of; rebuilt before the first frame.
+  std::vector<engine::Ref<engine::CanvasGroup>> canvases;
+  // Level number on the game screen.
+  engine::Ref<engine::Text> levelText;
+  // The crowd's root, looked up when the crowd is doubled.
+  engine::ObjectRef soldParent;
+  // "+" and the coins that the tutorial's free-coins offer gives.
+  engine::Ref<engine::Text> rewardText;
+  // The tutorial's free-coins offer.
+  engine::ObjectRef getCoin;
+  // The upgrade panel.
+  engine::ObjectRef improve;
+
   // The state is GAME.
   static bool IsGame();
   // The state is LEVELCOMPLETE.
@@ -100,16 +122,38 @@ class UIManager : public engine::Component {
   // Subscribes this manager to the six requests.
   void ConfigureDelegates();
 
-  // Screen handlers, the listeners of the requests.
+  // Screen handlers, the listeners of the requests and the operations of the screens' buttons.
+  // Each sets the state, shows that state's screen and asks for the state's advertisements.
   void SetMenu();
   void SetGame();
   void SetLevelComplete(int starsCount);
   void SetGameover();
   void SetSettings();
+  // Back to the menu from the settings.
+  void CloseSettings();
+  // Shows the shop over hidden screens.
+  void SetShop();
+  // Hides the shop and shows the menu.
+  void CloseShop();
+  // Shows the menu, reloads the scene and moves on to the next level.
+  void NextLevelButtonCallback();
+  // Shows the menu and reloads the scene on the same level; the first retry moves the tutorial on.
+  void RetryButtonCallback();
+  // The same retry, for a rewarded video.
+  void AdRetryButtonCallback();
+  // Doubles the crowd for a rewarded video.
+  void DoubleSold();
+  // Doubles the attack until the next scene load, for a rewarded video.
+  void DoubleAtt();
+  // The tutorial's free coins: tops the balance up to 70 and points at the crowd upgrade.
+  void RewardCoin();
   void UpdateProgressBar(float value);
 
  protected:
   void Awake() override;
+  // Switches the banner on, asks for the floating advertisement, joins the requests and shows
+  // the menu.
+  void Start() override;
   // The keyboard's C finishes the level at once, whatever the state (a desktop shortcut).
   void Update() override;
   void OnDestroy() override;

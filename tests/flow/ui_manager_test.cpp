@@ -163,10 +163,8 @@ TEST_F(UIManagerTest, WithTwoManagersTheFirstStaysRegisteredAndARequestRunsBoth)
 
 TEST_F(UIManagerTest, AfterASceneReloadTheNewManagerShowsTheBalance) {
   std::vector<UIManager*> managers;
-  world.RegisterScene(0, "Game", [&](engine::World&) {
-    managers.push_back(&MakeManager());
-    managers.back()->ConfigureDelegates();
-  });
+  // Each manager joins the requests before its first frame.
+  world.RegisterScene(0, "Game", [&](engine::World&) { managers.push_back(&MakeManager()); });
   world.LoadScene(0);
   world.Step(0.02f);
   UIManager::AddCoins(40);

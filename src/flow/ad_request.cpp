@@ -1,0 +1,28 @@
+#include "flow/ad_request.h"
+
+#include <utility>
+
+#include "ads/mox_global.h"
+#include "flow/play_trace.h"
+
+namespace tc {
+
+void RequestAd(const std::string& key, AdCallback callBack) {
+  PlayTrace::Emit("ad", {{"key", key}});
+  if (callBack) {
+    callBack = [key, inner = std::move(callBack)] {
+      PlayTrace::Emit("adCallback", {{"key", key}});
+      inner();
+    };
+  }
+  MOXGlobal::StartAds().CallAds(key, std::move(callBack), {});
+}
+
+void WatchRewardedVideo(AdCallback payout) {
+  RequestAd("video", [payout = std::move(payout)] {
+    MOXGlobal::ShowToast(kRewardToast);
+    payout();
+  });
+}
+
+}  // namespace tc

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "ads/ad_callback.h"
+
+namespace tc {
+
+// The toast of every rewarded action.
+inline constexpr const char* kRewardToast = "奖励发放";
+
+// Asks the ad kit for the advertisement of the key (never with a failure callback). The request,
+// and the callback when it runs, are reported to the play trace.
+void RequestAd(const std::string& key, AdCallback callBack = {});
+
+// Plays the rewarded video "video"; only when it is watched to the end the toast "奖励发放" shows
+// and the payout runs.
+void WatchRewardedVideo(AdCallback payout);
+
+}  // namespace tc

@@ -1,0 +1,13 @@
+#include "flow/attack_manager.h"
+
+#include "flow/stored_keys.h"
+
+namespace tc {
+
+AttackManager::AttackManager() : UpgradeWidget(StoredKeys::kAttLevel) {}
+
+void AttackManager::UpgradeAttack() {
+  if (CanAfford()) BuyNextLevel();
+}
+
+}  // namespace tc

@@ -1,0 +1,72 @@
+#include "flow/box_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "flow/ad_request.h"
+#include "flow/stored_keys.h"
+#include "flow/ui_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/text.h"
+
+namespace tc {
+namespace {
+
+constexpr float kFullCountdown = 600.0f;
+constexpr int kPayout = 5000;
+
+// The shortest text that reads back as the same float (600, 123.4).
+std::string FloatText(float value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::string BoxManager::GetTime(float time) {
+  const int minutes = static_cast<int>(time / 60.0f);
+  const int seconds = static_cast<int>(std::fmod(time, 60.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+  return text;
+}
+
+void BoxManager::WatchAd() {
+  const engine::Ref<BoxManager> self = this;
+  WatchRewardedVideo([self] {
+    if (self) self->downTime = kFullCountdown;
+    UIManager::AddCoins(kPayout);
+  });
+}
+
+void BoxManager::Awake() {
+  downTime = world().prefs().GetFloat(StoredKeys::kDTime, StoredKeys::kDTimeDefault);
+  engine::Log("DD" + FloatText(downTime));
+  downTimeText->text = GetTime(downTime);
+}
+
+void BoxManager::Update() {
+  downTime -= world().time().deltaTime;
+  downTimeText->text = GetTime(downTime);
+  if (downTime <= 0.0f) {
+    downTime = kFullCountdown;
+    UIManager::AddCoins(kPayout);
+  }
+}
+
+void BoxManager::OnApplicationPause(bool /*paused*/) { StoreTimeLeft(); }
+
+void BoxManager::OnApplicationQuit() {
+  engine::Log("D" + FloatText(downTime));
+  StoreTimeLeft();
+}
+
+void BoxManager::StoreTimeLeft() {
+  world().prefs().SetFloat(StoredKeys::kDTime, downTime);
+  world().prefs().Flush();
+}
+
+}  // namespace tc

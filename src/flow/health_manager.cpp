@@ -1,0 +1,13 @@
+#include "flow/health_manager.h"
+
+#include "flow/stored_keys.h"
+
+namespace tc {
+
+HealthManager::HealthManager() : UpgradeWidget(StoredKeys::kHeaLevel) {}
+
+void HealthManager::UpgradeHealth() {
+  if (CanAfford()) BuyNextLevel();
+}
+
+}  // namespace tc

@@ -1,0 +1,210 @@
+// The screen half of UIManager: what each state shows, which advertisements a screen change asks
+// for, the tutorial steps the screens drive, and the operations of the screens' buttons.
+#include <string>
+
+#include "ads/mox_global.h"
+#include "flow/ad_request.h"
+#include "flow/play_trace.h"
+#include "flow/stored_keys.h"
+#include "flow/stored_prefs_manager.h"
+#include "flow/ui_manager.h"
+#include "flow/utils.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "tutorial/guide_panel.h"
+
+namespace tc {
+namespace {
+
+// The game scene's build index, which a reload loads anew.
+constexpr int kGameScene = 0;
+// The balance the tutorial's free-coins offer tops up to.
+constexpr int kTutorialCoins = 70;
+
+const char* StateName(GameState state) {
+  switch (state) {
+    case GameState::MENU: return "MENU";
+    case GameState::GAME: return "GAME";
+    case GameState::LEVELCOMPLETE: return "LEVELCOMPLETE";
+    case GameState::GAMEOVER: return "GAMEOVER";
+    case GameState::SETTINGS: return "SETTINGS";
+    case GameState::SHOP: return "SHOP";
+  }
+  return "?";
+}
+
+// Sets the state, shows only that state's screen (none for nullptr) and reports the change.
+void ShowScreen(UIManager& manager, GameState state, const engine::CanvasGroup* screen) {
+  UIManager::gameState = state;
+  Utils::HideAllCGs(manager.canvases, screen);
+  PlayTrace::Emit("screen", {{"state", StateName(state)}});
+}
+
+// A manager may run without some of its screens (tests, headless play); what is missing is skipped.
+void SetShown(engine::ObjectRef object, bool shown) {
+  if (engine::GameObject* target = object.get()) target->SetActive(shown);
+}
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+int StoredStep() { return engine::World::Current().prefs().GetInt(StoredKeys::kStep, 0); }
+void StoreStep(int step) { engine::World::Current().prefs().SetInt(StoredKeys::kStep, step); }
+
+// The tutorial panel, when the scene has the tutorial layer.
+GuidePanel* Tutorial() { return GuidePanel::ins.get(); }
+
+// Asks for "nat" and, once it reports back, for "pat".
+void RequestNativeThenPatch() {
+  RequestAd("nat", [] { RequestAd("pat"); });
+}
+
+}  // namespace
+
+void UIManager::Start() {
+  MOXGlobal::StartAds().CallRefreshBanner("ban", true);
+  RequestAd("flo");
+  canvases = {MENU, GAME, LEVELCOMPLETE, GAMEOVER, SETTINGS};
+  ConfigureDelegates();
+  SetMenu();
+}
+
+void UIManager::SetMenu() {
+  ShowScreen(*this, GameState::MENU, MENU.get());
+  SetShown(shopManager, false);
+  const int step = StoredStep();
+  if (step == 0) SetShown(improve, false);
+  if (step == 1) {
+    SetShown(improve, true);
+    const int need = kTutorialCoins - StoredPrefsManager::GetCoins();
+    if (need >= 1) {
+      SetShown(getCoin, true);
+      SetLabel(rewardText, "+" + std::to_string(need));
+      if (GuidePanel* panel = Tutorial()) panel->Step1();
+    } else {
+      StoreStep(step + 1);
+      if (GuidePanel* panel = Tutorial()) panel->Step22();
+    }
+  }
+  onMenuSet.Raise();
+}
+
+void UIManager::SetGame() {
+  RequestAd("nat");
+  engine::Log(std::to_string(StoredPrefsManager::GetLevel()));
+  ShowScreen(*this, GameState::GAME, GAME.get());
+  onGameSet.Raise();
+  if (progressBar) progressBar->SetValue(0.0f);
+  SetLabel(levelText, "关卡" + std::to_string(StoredPrefsManager::GetLevel() + 1));
+}
+
+void UIManager::SetLevelComplete(int starsCount) {
+  RequestNativeThenPatch();
+  ShowScreen(*this, GameState::LEVELCOMPLETE, LEVELCOMPLETE.get());
+  onLevelCompleteSet.Raise(starsCount);
+}
+
+void UIManager::SetGameover() {
+  ShowScreen(*this, GameState::GAMEOVER, GAMEOVER.get());
+  const int step = StoredStep();
+  engine::Log(std::to_string(step));
+  if (step != 0) {
+    RequestNativeThenPatch();
+  } else {
+    // The first defeat: the tutorial points at retry instead of an advertisement. Nothing hides
+    // the overlay again before the scene reloads.
+    if (GUID) Utils::EnableCG(*GUID);
+    if (GuidePanel* panel = Tutorial()) panel->Step0();
+  }
+  onGameoverSet.Raise();
+}
+
+void UIManager::SetSettings() {
+  ShowScreen(*this, GameState::SETTINGS, SETTINGS.get());
+  onSettingsSet.Raise();
+}
+
+void UIManager::CloseSettings() { SetMenu(); }
+
+void UIManager::SetShop() {
+  UIManager::gameState = GameState::SHOP;
+  SetShown(shopManager, true);
+  Utils::HideAllCGs(canvases, nullptr);
+  PlayTrace::Emit("screen", {{"state", StateName(GameState::SHOP)}});
+}
+
+void UIManager::CloseShop() {
+  SetShown(shopManager, false);
+  SetMenu();
+}
+
+void UIManager::NextLevelButtonCallback() {
+  RequestAd("cpat");
+  RequestAd("nat");
+  SetMenu();
+  world().LoadScene(kGameScene);
+  onNextLevelButtonPressed.Raise();
+}
+
+void UIManager::RetryButtonCallback() {
+  const int step = StoredStep();
+  if (step != 0) {
+    RequestAd("cpat");
+    RequestAd("nat");
+  } else {
+    StoreStep(step + 1);
+  }
+  SetMenu();
+  world().LoadScene(kGameScene);
+  onRetryButtonPressed.Raise();
+}
+
+// The rewards below belong to this scene's screens: a video that ends after a reload pays nothing
+// to the screens that replaced them.
+void UIManager::AdRetryButtonCallback() {
+  const engine::Ref<UIManager> self = this;
+  WatchRewardedVideo([self] {
+    if (!self) return;
+    self->SetMenu();
+    self->world().LoadScene(kGameScene);
+    onRetryButtonPressed.Raise();
+  });
+}
+
+void UIManager::DoubleSold() {
+  const engine::Ref<UIManager> self = this;
+  WatchRewardedVideo([self] {
+    if (!self) return;
+    engine::GameObject& crowd = *self->world().Find("Soldiers Parent");
+    self->soldParent = crowd.ref();
+    self->world().SendMessage(crowd, "DoubleSold");
+  });
+}
+
+void UIManager::DoubleAtt() {
+  const engine::Ref<UIManager> self = this;
+  WatchRewardedVideo([self] {
+    if (!self) return;
+    self->doubleAttButton->interactable = false;
+    self->doubleAttButton->transform().GetChild(0).gameObject().GetComponent<engine::Image>()->color = glm::vec4(0.0f);
+    self->att = 2;
+  });
+}
+
+void UIManager::RewardCoin() {
+  StoreStep(StoredStep() + 1);
+  SetShown(getCoin, false);
+  AddCoins(kTutorialCoins - StoredPrefsManager::GetCoins());
+  if (GuidePanel* panel = Tutorial()) panel->Step2();
+}
+
+void UIManager::UpdateProgressBar(float value) {
+  if (progressBar) progressBar->SetValue(value);
+}
+
+}  // namespace tc

@@ -1,0 +1,61 @@
+#include "flow/upgrade_widget.h"
+
+#include <cmath>
+
+#include "flow/ad_request.h"
+#include "flow/stored_prefs_manager.h"
+#include "flow/ui_manager.h"
+#include "platform/core/world.h"
+#include "platform/ui/text.h"
+
+namespace tc {
+namespace {
+
+constexpr int kFirstCappedLevel = 25;
+constexpr std::int32_t kCappedPrice = 2000000000;
+constexpr std::int32_t kBasePrice = 100;
+
+int StoredLevel(const std::string& key) { return engine::World::Current().prefs().GetInt(key, 0); }
+
+void RaiseStoredLevel(const std::string& key) { engine::World::Current().prefs().SetInt(key, StoredLevel(key) + 1); }
+
+}  // namespace
+
+void UpgradeWidget::Init() {
+  const int level = StoredLevel(levelKey_);
+  price() = PriceAt(level);
+  lvText->text = "等级 " + std::to_string(level);
+  coinText->text = std::to_string(price());
+}
+
+void UpgradeWidget::WatchToUpgrade() {
+  const engine::Ref<UpgradeWidget> self = this;
+  WatchRewardedVideo([self, key = levelKey_] {
+    // The reward belongs to the store, so it is kept even if the panel has gone meanwhile.
+    RaiseStoredLevel(key);
+    if (self) self->Init();
+  });
+}
+
+std::int32_t UpgradeWidget::PriceAt(int level) const {
+  if (level >= kFirstCappedLevel) return kCappedPrice;
+  return kBasePrice * static_cast<std::int32_t>(std::pow(2.0f, static_cast<float>(level)));
+}
+
+bool UpgradeWidget::CanAfford() { return StoredPrefsManager::GetCoins() >= price(); }
+
+void UpgradeWidget::BuyNextLevel() {
+  UIManager::AddCoins(-price());
+  RaiseStoredLevel(levelKey_);
+  Init();
+}
+
+void UpgradeWidget::Start() { Init(); }
+
+void UpgradeWidget::Update() {
+  const bool affordable = CanAfford();
+  button1->SetActive(affordable);
+  button2->SetActive(!affordable);
+}
+
+}  // namespace tc
