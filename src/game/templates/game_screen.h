@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/game_object.h"
+
+namespace tc {
+
+class UIManager;
+
+// The in-game screen, a child of the screens' canvas: the coin counter (its icon "CoinImg",
+// tagged so, is where flying coins land), the level label and the progress bar.
+void BuildGameScreen(engine::GameObject& canvas, UIManager& manager);
+
+}  // namespace tc

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/core/game_object.h"
+
+namespace tc {
+
+class UIManager;
+
+// The settings screen, a child of the screens' canvas, with its close button.
+void BuildSettingsScreen(engine::GameObject& canvas, UIManager& manager);
+
+}  // namespace tc
