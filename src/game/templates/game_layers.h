@@ -1,17 +1,21 @@
 #pragma once
-#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_world.h"
 
 namespace tc {
 
 // The physics layers of the game's objects, shared by every template so masks agree.
 namespace GameLayers {
 inline constexpr int kDefault = 0;
-// The diggable ground: its surface, its wall band and the trench floor.
+// The diggable ground's wall band, which the soldiers' probes meet.
 inline constexpr int kTerrain = 8;
 inline constexpr int kSoldier = 9;
 inline constexpr int kEnemy = 10;
 // Trigger volumes that soldiers walk into (gates, the tower).
 inline constexpr int kTrigger = 11;
 }  // namespace GameLayers
+
+// Sets which of the game's layers meet: trigger volumes meet soldiers only, so that enemies and the
+// ground never set them off; everything else meets everything.
+void ApplyGameLayerCollisions(engine::PhysicsWorld& physics);
 
 }  // namespace tc

@@ -1,0 +1,171 @@
+#include "crowd/soldier.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "crowd/amount_effector.h"
+#include "crowd/soldier_animator.h"
+#include "crowd/soldier_attack_system.h"
+#include "crowd/soldier_detection.h"
+#include "flow/level.h"
+#include "flow/play_trace.h"
+#include "flow/stored_keys.h"
+#include "flow/stored_prefs_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
+
+namespace tc {
+namespace {
+
+constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+// The probes start a little below the body's centre, at the height of the trench walls.
+constexpr float kProbeDrop = 0.2f;
+constexpr float kStraightProbeLength = 1.5f;
+
+// The unit vector along v, or zero for a zero vector (so a body at rest turns nothing).
+glm::vec3 Normalized(glm::vec3 v) {
+  const float length = glm::length(v);
+  return length > 0.0f ? v / length : glm::vec3(0.0f);
+}
+
+#ifndef NDEBUG
+// The shortest text that reads back as the same float ("1", "1.05").
+std::string FormatFloat(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+#endif
+
+}  // namespace
+
+void Soldier::Awake() {
+  const int healthLevel = world().prefs().GetInt(StoredKeys::kHeaLevel, 0);
+  health = 1.2f + static_cast<float>(healthLevel) * 1.2f * 0.05f;
+  Level::onLevelComplete.Subscribe<&Soldier::LevelCompleteCallback>(*this);
+}
+
+void Soldier::OnDestroy() { Level::onLevelComplete.Unsubscribe<&Soldier::LevelCompleteCallback>(*this); }
+
+void Soldier::Start() {
+  rig = gameObject().GetComponent<engine::Rigidbody>();
+  soldierAnimator = gameObject().GetComponent<SoldierAnimator>();
+  soldierDetection = gameObject().GetComponent<SoldierDetection>();
+  attackSystem = gameObject().GetComponent<SoldierAttackSystem>();
+  soldierState = SoldierState::Running;
+  soldierSteeringSpeed = world().random().Range(1.0f, 2.0f);
+}
+
+void Soldier::Update() {
+  soldierAnimator->ManageAnimation(glm::length(rig->velocity()));
+  switch (soldierState) {
+    case SoldierState::Complete: {
+      // Pulled to the centre line in proportion to the distance from it, while running on.
+      const float x = transform().position().x;
+      rig->SetVelocity({-10.0f * x, 0.0f, forwardForce});
+      break;
+    }
+    case SoldierState::Attacking:
+      AttackCurrentTarget();
+      break;
+    case SoldierState::Running:
+      // The target is chosen afresh every frame, so a nearer enemy takes over.
+      if (engine::Transform* target = soldierDetection->GetTarget()) {
+        currentTarget = target->gameObject().ref();
+        Chase(target->gameObject());
+      } else {
+        MoveFreely();
+      }
+      break;
+    case SoldierState::Idle:
+    case SoldierState::Dead:
+      break;
+  }
+}
+
+void Soldier::MoveFreely() {
+  // The forward part never goes negative: the heading swings right up to 90 degrees, back to
+  // straight ahead at 180 and to the left between 180 and 360.
+  const glm::vec3 heading = Normalized(std::abs(std::cos(lookAngle)) * kForward + std::sin(lookAngle) * kRight);
+  const float probeLength = world().random().Range(0.5f, 1.0f);
+  if (!ProbeHitsTerrain(heading, probeLength)) {
+    const glm::vec3 velocity = heading * forwardForce;
+    rig->SetVelocity(velocity);
+    TurnRig(velocity);
+    return;
+  }
+  // Blocked: keep what the physics gave the body and sweep on, unless straight ahead is clear.
+  lookAngle += world().time().deltaTime * soldierSteeringSpeed;
+  if (!ProbeHitsTerrain(kForward, kStraightProbeLength)) lookAngle = 0.0f;
+}
+
+void Soldier::Chase(engine::GameObject& target) {
+  const glm::vec3 toTarget = target.transform().position() - transform().position();
+  const glm::vec3 velocity = rig->velocity() + 0.3f * (forwardForce * Normalized(toTarget) - rig->velocity());
+  rig->SetVelocity(velocity);
+  TurnRig(velocity);
+  if (glm::length(toTarget) < minDistanceToAttack) soldierState = SoldierState::Attacking;
+}
+
+void Soldier::AttackCurrentTarget() {
+  engine::GameObject* target = currentTarget.get();
+  if (!target) {
+    soldierState = SoldierState::Running;
+    return;
+  }
+  attackSystem->AttackTarget(*target);
+  soldierAttackEvent->RaiseEvent();
+}
+
+void Soldier::TurnRig(glm::vec3 velocity) {
+  engine::Transform& model = ragdollParent->transform();
+  const glm::vec3 facing = model.forward();
+  // The model's forward axis points against the motion, so it is blended towards minus it.
+  model.SetForward(facing + 0.1f * (-Normalized(velocity) - facing));
+}
+
+bool Soldier::ProbeHitsTerrain(glm::vec3 direction, float length) const {
+  const glm::vec3 origin = transform().position() - kProbeDrop * kUp;
+  return engine::PhysicsWorld::Of(world()).Raycast(origin, direction, length, terrainMask).has_value();
+}
+
+void Soldier::CreateDoubles(AmountEffector& effector, int amount) {
+  if (soldierState == SoldierState::Complete) return;
+  soldierAddedEvent->RaiseEvent();
+  engine::Transform* parent = transform().parent();
+  const engine::Placement placement{transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                    parent ? &parent->gameObject() : nullptr};
+  for (int i = 0; i < amount; ++i) {
+    engine::GameObject& copy = world().Instantiate(gameObject(), placement);
+    // The copy stands inside the gate that made it; it must not trigger it again.
+    copy.GetComponent<SoldierDetection>()->AddEffectorToTouchedEffectors(effector);
+  }
+}
+
+void Soldier::TakeDamage() {
+  const float damage = std::pow(1.05f, static_cast<float>(StoredPrefsManager::GetLevel()));
+  health -= damage;
+#ifndef NDEBUG
+  engine::Log("A" + FormatFloat(damage));
+#endif
+  if (health <= 0.0f) Die();
+}
+
+void Soldier::Die() {
+  if (gameObject().isDestroyPending()) return;
+  if (engine::GameObject* splash = splashParticles.get()) {
+    // Detached to the top of the scene, the effect outlives the soldier.
+    splash->SetActive(true);
+    splash->transform().Detach();
+  }
+  PlayTrace::Emit("death", {{"kind", "soldier"}});
+  world().Destroy(gameObject());
+}
+
+void Soldier::LevelCompleteCallback() { soldierState = SoldierState::Complete; }
+
+}  // namespace tc

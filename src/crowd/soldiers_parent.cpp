@@ -1,0 +1,58 @@
+#include "crowd/soldiers_parent.h"
+
+#include "flow/level.h"
+#include "flow/stored_keys.h"
+#include "flow/ui_manager.h"
+#include "platform/core/world.h"
+
+namespace tc {
+namespace {
+
+int StoredPopLevel(engine::World& world) { return world.prefs().GetInt(StoredKeys::kPopLevel, 0); }
+
+}  // namespace
+
+void SoldiersParent::Awake() {
+  Level::onLevelComplete.Subscribe<&SoldiersParent::StopCheckingForGameover>(*this);
+  curPop = StoredPopLevel(world());
+  CreatSold();
+}
+
+void SoldiersParent::OnDestroy() {
+  Level::onLevelComplete.Unsubscribe<&SoldiersParent::StopCheckingForGameover>(*this);
+}
+
+void SoldiersParent::CreatSold() {
+  engine::Transform& root = transform();
+  // The stored level is read again on every pass. A child that is no longer there (soldiers died
+  // before an upgrade was bought) leaves nothing to copy, so the top-up waits.
+  for (int i = popCount; i < StoredPopLevel(world()) && i < root.childCount(); ++i) {
+    const engine::Placement placement{root.GetChild(0).position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()};
+    world().Instantiate(root.GetChild(i).gameObject(), placement);
+    popCount += 1;
+  }
+}
+
+void SoldiersParent::DoubleSold() {
+  engine::Transform& root = transform();
+  // Copies are appended, so the first n children are exactly the soldiers there before the pass.
+  const int n = root.childCount();
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject& soldier = root.GetChild(i).gameObject();
+    world().Instantiate(soldier, {soldier.transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()});
+  }
+}
+
+void SoldiersParent::StopCheckingForGameover() { canCheckForGameover = false; }
+
+void SoldiersParent::Update() {
+  if (world().input().KeyWentDown(engine::Key::D)) DoubleSold();
+  if (UIManager::gameState == GameState::GAME && canCheckForGameover && transform().childCount() == 0)
+    UIManager::setGameoverDelegate.Raise();
+  if (curPop < StoredPopLevel(world())) {
+    CreatSold();
+    curPop += 1;
+  }
+}
+
+}  // namespace tc

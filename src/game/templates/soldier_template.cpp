@@ -1,0 +1,73 @@
+#include "game/templates/soldier_template.h"
+
+#include "crowd/effect_lifetime.h"
+#include "crowd/soldier.h"
+#include "crowd/soldier_animator.h"
+#include "crowd/soldier_attack_system.h"
+#include "crowd/soldier_detection.h"
+#include "game/templates/crowd_events.h"
+#include "game/templates/game_layers.h"
+#include "platform/core/world.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/animator.h"
+
+namespace tc {
+namespace {
+
+// Half a unit tall, so that a soldier fits under the ground's 0.5-unit wall band and its probes,
+// 0.2 below the centre, meet the walls of the trench it runs in.
+constexpr float kBodyHeight = 0.5f;
+// Thin enough for a crowd of several abreast in a trench a few cells wide.
+constexpr float kBodyRadius = 0.15f;
+// A brisk run that still reads as "fast" (Motion 1 from 3 units per second) only when pushed.
+constexpr float kForwardForce = 2.5f;
+// Soldiers notice enemies a few body lengths away, through a trench bend but not across the level.
+constexpr float kDetectionRadius = 2.5f;
+// Touching distance: the two bodies' radii plus a little.
+constexpr float kMinDistanceToAttack = 0.5f;
+// Two and a half strikes a second: a fight lasts long enough to be seen.
+constexpr float kAttackSpeed = 0.4f;
+// The splash is shown for a second, then the detached effect removes itself.
+constexpr float kSplashSeconds = 1.0f;
+
+}  // namespace
+
+void BuildSoldierTemplate(engine::GameObject& root) {
+  engine::World& world = root.world();
+  root.SetName(kSoldierTemplate);
+  root.SetLayer(GameLayers::kSoldier);
+
+  auto& body = root.AddComponent<engine::CapsuleCollider>();
+  body.SetRadius(kBodyRadius);
+  body.SetHeight(kBodyHeight);
+  auto& rigidbody = root.AddComponent<engine::Rigidbody>();
+  // Upright at all times: the heading is the soldier's own, never a tumble from a wall contact.
+  rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+
+  engine::GameObject& model = world.CreateObject("Model", &root);
+  // The soldier turns its model's forward axis against the motion, so the model is authored facing
+  // back along -z: a soldier running ahead shows its face to the camera behind it.
+  model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+  auto& animator = model.AddComponent<engine::Animator>();
+  engine::GameObject& splash = world.CreateObject("Splash", &root);
+  splash.AddComponent<EffectLifetime>().seconds = kSplashSeconds;
+  splash.SetActive(false);
+
+  auto& soldier = root.AddComponent<Soldier>();
+  soldier.forwardForce = kForwardForce;
+  soldier.terrainMask = engine::LayerBit(GameLayers::kTerrain);
+  soldier.minDistanceToAttack = kMinDistanceToAttack;
+  soldier.ragdollParent = model.ref();
+  soldier.splashParticles = splash.ref();
+  soldier.soldierAddedEvent = &CrowdEvents::soldierAdded;
+  soldier.soldierAttackEvent = &CrowdEvents::soldierAttack;
+
+  root.AddComponent<SoldierAnimator>().animator = &animator;
+  root.AddComponent<SoldierAttackSystem>().attackSpeed = kAttackSpeed;
+  auto& detection = root.AddComponent<SoldierDetection>();
+  detection.enemiesMask = engine::LayerBit(GameLayers::kEnemy);
+  detection.detectionRadius = kDetectionRadius;
+}
+
+}  // namespace tc
