@@ -11,6 +11,14 @@ namespace {
 
 World* gCurrent = nullptr;
 
+// Generations are unique across every world of the process, so a handle kept from an earlier
+// world (in a process-wide list, say) never names an object of a later one.
+std::uint32_t NextGeneration() {
+  static std::uint32_t last = 0;
+  if (++last == 0) ++last;  // 0 never names a live object
+  return last;
+}
+
 // Waits are compared with a little slack so that, say, fifty 0.02 s frames make one second.
 constexpr double kTimeSlack = 1e-5;
 
@@ -72,6 +80,7 @@ GameObject& World::NewObject(std::string name, GameObject* parent) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    slots_.back().generation = NextGeneration();
   }
   Slot& slot = slots_[index];
   slot.object = std::make_unique<GameObject>(*this, ObjectRef(index, slot.generation), std::move(name));
@@ -610,7 +619,7 @@ void World::FreeTree(GameObject& object) {
   }
   componentsFreed_ = componentsFreed_ || !object.components_.empty();
   Slot& slot = slots_[object.ref().slot()];
-  slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+  slot.generation = NextGeneration();
   freeSlots_.push_back(object.ref().slot());
   slot.object.reset();
 }

@@ -189,7 +189,7 @@ class World {
   friend class Assembly;
 
   struct Slot {
-    std::uint32_t generation = 1;
+    std::uint32_t generation = 0;
     std::unique_ptr<GameObject> object;
   };
   struct SceneEntry {

@@ -124,3 +124,20 @@ TEST(Destruction, DestroyedHooksMayDestroyMoreObjectsInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Destruction, AHandleFromAnEarlierWorldNeverNamesAnObjectOfALaterOne) {
+  ObjectRef old;
+  {
+    World first;
+    old = first.CreateObject("first").ref();
+  }
+  World second;
+  const ObjectRef fresh = second.CreateObject("second").ref();
+  EXPECT_EQ(fresh.slot(), old.slot());
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(fresh);
+}
+
+}  // namespace
