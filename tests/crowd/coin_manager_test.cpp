@@ -26,7 +26,8 @@ class CoinManagerTest : public testing::Test {
       root.AddComponent<tc::CoinManager>();
     });
     engine::Assembly assembly(world);
-    world.CreateObject("UIManager").AddComponent<UIManager>();
+    // The registered manager without its screens: it counts and stores the coins.
+    world.CreateObject("UIManager").AddComponent<UIManager>().SetEnabled(false);
     engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();

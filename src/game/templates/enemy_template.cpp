@@ -20,19 +20,20 @@ namespace {
 
 // The editor values of an enemy, in one place.
 struct EnemyValues {
-  // A body the size of a soldier's, so that fights look even and bodies pile up alike.
-  float radius = 0.3f;
-  float height = 1.2f;
+  // A little stouter than a soldier (0.15) and as tall (0.5): it fits under the ground's wall
+  // band like them and reads as a foe among them.
+  float radius = 0.18f;
+  float height = 0.5f;
   float mass = 1.0f;
-  // Slower than a running soldier, so the crowd can outrun a chasing enemy.
-  float moveSpeed = 3.0f;
-  // Just beyond two touching bodies (0.6 apart), so it strikes when it reaches its soldier.
-  float minDistanceToAttack = 0.9f;
-  // About one strike per second: a lone soldier survives a moment in a crowd fight.
-  float attackSpeed = 0.9f;
-  // Wakes when the crowd is a few steps away, not from across the arena.
-  float detectionRadius = 5.0f;
-  // A splash that outlives the enemy for a moment.
+  // Slower than a running soldier (2.5), so the crowd can outrun a chasing enemy.
+  float moveSpeed = 2.0f;
+  // The two bodies' radii (0.33) plus a little: it strikes once it reaches its soldier.
+  float minDistanceToAttack = 0.55f;
+  // Slower than a soldier's 0.4 s: one enemy holds off a few soldiers, but a crowd wins.
+  float attackSpeed = 0.6f;
+  // Wakes as the crowd comes within reach, as soldiers notice enemies (2.5), not across the level.
+  float detectionRadius = 2.5f;
+  // The splash is shown for a second, then the detached effect removes itself.
   float splashSeconds = 1.0f;
   glm::vec4 color{0.75f, 0.15f, 0.15f, 1.0f};
 };
@@ -53,9 +54,13 @@ void BuildEnemyTemplate(engine::GameObject& root) {
   // Upright at all times: only the model turns.
   rig.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
+  // The enemy turns this node's forward axis against the motion; the body under it is authored
+  // facing back along -z, so the enemy shows its face in the direction it runs.
   engine::GameObject& model = world.CreateObject("Model", &root);
-  model.AddComponent<engine::MeshRenderer>().material->color = values.color;
-  auto& animator = model.AddComponent<engine::Animator>();
+  engine::GameObject& look = world.CreateObject("Body", &model);
+  look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+  look.AddComponent<engine::MeshRenderer>().material->color = values.color;
+  auto& animator = look.AddComponent<engine::Animator>();
 
   engine::GameObject& splash = world.CreateObject("Splash", &root);
   auto& particles = splash.AddComponent<engine::ParticleSystem>();
