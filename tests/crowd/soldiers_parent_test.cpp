@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "crowd_scene.h"
+#include "flow/stored_keys.h"
+
+namespace {
+
+using tc::GameState;
+using tc::UIManager;
+
+class CrowdRoot : public testing::Test, protected CrowdScene {
+ protected:
+  CrowdRoot() {
+    UIManager::setGameoverDelegate.Subscribe([this] { ++gameoverRequests; });
+  }
+  void SetPopLevel(int popLevel) { world.prefs().SetInt(tc::StoredKeys::kPopLevel, popLevel); }
+  int childCount(const tc::SoldiersParent& crowd) const { return crowd.transform().childCount(); }
+  glm::vec3 PositionOfChild(const tc::SoldiersParent& crowd, int index) const {
+    return crowd.transform().GetChild(index).position();
+  }
+  int gameoverRequests = 0;
+};
+
+TEST_F(CrowdRoot, StartsWithThePlacedSoldiersPlusTheBoughtOnesAtTheFirstSoldier) {
+  SetPopLevel(3);
+  tc::SoldiersParent& crowd = Crowd({Standing(1, 0), Standing(-1, 0)});
+  ASSERT_EQ(childCount(crowd), 5);
+  EXPECT_EQ(crowd.popCount, 3);
+  EXPECT_EQ(crowd.curPop, 3);
+  EXPECT_EQ(PositionOfChild(crowd, 1), Standing(-1, 0));
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(PositionOfChild(crowd, i), Standing(1, 0)) << i;
+}
+
+TEST_F(CrowdRoot, ACrowdUpgradeBoughtDuringTheLevelAddsOneSoldierTheNextFrame) {
+  SetPopLevel(3);
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0), Standing(1, 0)});
+  Frames(1);
+  SetPopLevel(4);
+  Frames(1);
+  EXPECT_EQ(childCount(crowd), 6);
+  EXPECT_EQ(crowd.curPop, 4);
+  EXPECT_EQ(crowd.popCount, 4);
+  Frames(3);
+  EXPECT_EQ(childCount(crowd), 6);
+}
+
+TEST_F(CrowdRoot, AnUpgradeWithNoSoldierLeftToCopyAddsNobody) {
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
+  world.Destroy(crowd.transform().GetChild(0).gameObject());
+  Frames(1);
+  SetPopLevel(2);
+  Frames(2);
+  EXPECT_EQ(childCount(crowd), 0);
+  EXPECT_EQ(crowd.popCount, 0);
+}
+
+TEST_F(CrowdRoot, DoublingCopiesEverySoldierOnceWhereItStands) {
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0), Standing(1, 0), Standing(2, 0), Standing(3, 0), Standing(4, 0),
+                                     Standing(5, 0), Standing(6, 0)});
+  crowd.DoubleSold();
+  ASSERT_EQ(childCount(crowd), 14);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(PositionOfChild(crowd, 7 + i), PositionOfChild(crowd, i));
+  world.input().QueueKeyDown(engine::Key::D);
+  Frames(1);
+  EXPECT_EQ(childCount(crowd), 28);
+}
+
+TEST_F(CrowdRoot, TheLastSoldierGoneDuringPlayAsksForGameOverFromTheNextFrame) {
+  UIManager::gameState = GameState::GAME;
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
+  Frames(1);
+  crowd.transform().GetChild(0).gameObject().GetComponent<tc::Soldier>()->Die();
+  Frames(1);
+  EXPECT_EQ(gameoverRequests, 0) << "the dying soldier still counts in its last frame";
+  Frames(1);
+  EXPECT_EQ(gameoverRequests, 1);
+  UIManager::gameState = GameState::GAMEOVER;
+  Frames(1);
+  EXPECT_EQ(gameoverRequests, 1);
+}
+
+TEST_F(CrowdRoot, AnEmptyCrowdAsksNothingOutsidePlayOrAfterTheEnemiesAreBeaten) {
+  const GameState notPlaying[] = {GameState::MENU, GameState::SETTINGS, GameState::SHOP, GameState::LEVELCOMPLETE};
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
+  world.Destroy(crowd.transform().GetChild(0).gameObject());
+  for (GameState state : notPlaying) {
+    UIManager::gameState = state;
+    Frames(2);
+  }
+  EXPECT_EQ(gameoverRequests, 0);
+  tc::Level::onLevelComplete.Raise();
+  EXPECT_FALSE(crowd.canCheckForGameover);
+  UIManager::gameState = GameState::GAME;
+  Frames(2);
+  EXPECT_EQ(gameoverRequests, 0);
+}
+
+}  // namespace
