@@ -1,0 +1,326 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/mox_ad_manager.h"
+#include "flow/ui_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "screens_scene.h"
+#include "tutorial/guide_controller.h"
+#include "tutorial/guide_panel.h"
+
+namespace tc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace names = ControlNames;
+using Group = engine::Ref<engine::CanvasGroup> UIManager::*;
+
+class Screens : public testing_support::ScreensScene {
+ protected:
+  // The rectangle the spotlight lets touches through.
+  engine::RectTransform* SpotlightTarget() { return GuidePanel::ins->guideController->target.get(); }
+  engine::RectTransform* RectOf(std::string_view control) { return Object(control).GetComponent<engine::RectTransform>(); }
+  // The screen groups that are shown, by field.
+  std::vector<Group> ShownScreens() {
+    std::vector<Group> shown;
+    for (Group group : {&UIManager::MENU, &UIManager::GAME, &UIManager::LEVELCOMPLETE, &UIManager::GAMEOVER,
+                        &UIManager::SETTINGS})
+      if (Shown(*(ui().*group))) shown.push_back(group);
+    return shown;
+  }
+  // Runs frames until the scene has been loaded that often.
+  void AwaitSceneLoad(int loads) {
+    for (int frame = 0; frame < 3 && sceneLoads < loads; ++frame) Frames(1);
+    ASSERT_EQ(sceneLoads, loads);
+  }
+};
+
+TEST_F(Screens, TheSceneStartsOnTheMenuAfterTheBannerAndTheFloatingAdvertisement) {
+  StartWithoutAds();
+  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_THAT(Take(), ElementsAre("ad flo", "screen MENU"));
+  EXPECT_EQ(manager().ShowBannerAble(), std::make_pair(std::string("ban"), true));
+  EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::MENU));
+  EXPECT_FALSE(Shown(*ui().GUID));
+  EXPECT_FALSE(ui().shopManager->activeSelf());
+  // A new player sees no upgrades and no coin offer.
+  EXPECT_FALSE(ui().improve->activeSelf());
+  EXPECT_FALSE(ui().getCoin->activeSelf());
+}
+
+struct Route {
+  std::vector<const char*> taps;
+  GameState state;
+  std::vector<std::string> trace;
+  std::vector<Group> shown;
+  bool shopOpen;
+};
+
+class MenuRoutes : public Screens, public testing::WithParamInterface<Route> {};
+
+TEST_P(MenuRoutes, EachControlShowsItsScreenWithItsAdvertisements) {
+  const Route& route = GetParam();
+  storedInts = {{"Step", 4}, {"LEVEL", 4}};
+  StartWithoutAds();
+  Take();
+  for (const char* control : route.taps) Tap(control);
+  EXPECT_EQ(UIManager::gameState, route.state);
+  EXPECT_EQ(Take(), route.trace);
+  EXPECT_EQ(ShownScreens(), route.shown);
+  EXPECT_EQ(ui().shopManager->activeSelf(), route.shopOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, MenuRoutes,
+    testing::Values(Route{{names::kPlay}, GameState::GAME, {"ad nat", "screen GAME"}, {&UIManager::GAME}, false},
+                    Route{{names::kSettings}, GameState::SETTINGS, {"screen SETTINGS"}, {&UIManager::SETTINGS}, false},
+                    Route{{names::kSettings, names::kCloseSettings},
+                          GameState::MENU,
+                          {"screen SETTINGS", "screen MENU"},
+                          {&UIManager::MENU},
+                          false},
+                    Route{{names::kShop}, GameState::SHOP, {"screen SHOP"}, {}, true},
+                    Route{{names::kShop, names::kCloseShop},
+                          GameState::MENU,
+                          {"screen SHOP", "screen MENU"},
+                          {&UIManager::MENU},
+                          false}));
+
+TEST_F(Screens, TheGameScreenShowsTheLevelNumberFromOneAndAnEmptyProgressBar) {
+  storedInts = {{"Step", 4}, {"LEVEL", 4}};
+  StartWithoutAds();
+  ui().progressBar->SetValue(0.5f);
+  Tap(names::kPlay);
+  EXPECT_EQ(ui().levelText->text, "关卡5");
+  EXPECT_EQ(ui().progressBar->value(), 0.0f);
+}
+
+TEST_F(Screens, NextLevelStoresTheNextLevelOnceAcrossTheReload) {
+  storedInts = {{"Step", 4}};
+  StartWithoutAds();
+  Tap(names::kPlay);
+  std::vector<int> stars;
+  UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
+  Take();
+  UIManager::setLevelCompleteDelegate.Raise(3);
+  EXPECT_THAT(Take(), ElementsAre("ad nat", "paid nat", "ad pat", "screen LEVELCOMPLETE"));
+  EXPECT_THAT(stars, ElementsAre(3));
+  EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::LEVELCOMPLETE));
+
+  Tap(names::kNextLevel);
+  EXPECT_THAT(Take(), ElementsAre("ad cpat", "ad nat", "screen MENU"));
+  EXPECT_EQ(Stored("LEVEL"), 1);
+  AwaitSceneLoad(2);
+  Frames(3);
+  EXPECT_EQ(Stored("LEVEL"), 1);
+  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  Tap(names::kPlay);
+  EXPECT_EQ(ui().levelText->text, "关卡2");
+}
+
+TEST_F(Screens, RetryReloadsTheSameLevelAfterItsAdvertisements) {
+  storedInts = {{"Step", 4}, {"LEVEL", 3}};
+  StartWithoutAds();
+  Tap(names::kPlay);
+  Take();
+  UIManager::setGameoverDelegate.Raise();
+  EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER", "ad nat", "paid nat", "ad pat"));
+  EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::GAMEOVER));
+  EXPECT_FALSE(Shown(*ui().GUID));
+
+  Tap(names::kRetry);
+  EXPECT_THAT(Take(), ElementsAre("ad cpat", "ad nat", "screen MENU"));
+  AwaitSceneLoad(2);
+  Frames(3);
+  EXPECT_EQ(Stored("LEVEL"), 3);
+  EXPECT_EQ(Stored("Step"), 4);
+}
+
+TEST_F(Screens, TheFirstDefeatShowsTheTutorialOnRetryInsteadOfAnAdvertisement) {
+  StartWithoutAds();
+  Tap(names::kPlay);
+  Take();
+  UIManager::setGameoverDelegate.Raise();
+  EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER"));
+  EXPECT_TRUE(Shown(*ui().GUID));
+  EXPECT_EQ(SpotlightTarget(), RectOf(names::kRetry));
+
+  // The spotlight lets no touch through but over retry.
+  Tap(names::kAdRetry);
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_EQ(UIManager::gameState, GameState::GAMEOVER);
+
+  Tap(names::kRetry);
+  EXPECT_THAT(Take(), ElementsAre("screen MENU"));
+  EXPECT_EQ(Stored("Step"), 1);
+  AwaitSceneLoad(2);
+  // From now on a defeat asks for advertisements.
+  Take();
+  UIManager::setGameoverDelegate.Raise();
+  EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER", "ad nat", "paid nat", "ad pat"));
+}
+
+struct CoinOfferCase {
+  int coins;
+  const char* offer;  // empty: no offer, the tutorial moves on at once
+};
+
+class CoinOffer : public Screens, public testing::WithParamInterface<CoinOfferCase> {};
+
+TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
+  const CoinOfferCase& c = GetParam();
+  storedInts = {{"Step", 1}, {"COINS", c.coins}};
+  StartWithoutAds();
+  EXPECT_TRUE(ui().improve->activeSelf());
+  if (*c.offer) {
+    EXPECT_TRUE(ui().getCoin->activeSelf());
+    EXPECT_EQ(ui().rewardText->text, c.offer);
+    EXPECT_EQ(Stored("Step"), 1);
+    EXPECT_EQ(SpotlightTarget(), RectOf(names::kGetCoin));
+    Tap(names::kGetCoin);
+    EXPECT_EQ(UIManager::COINS, 70);
+    EXPECT_EQ(Stored("COINS"), 70);
+    EXPECT_FALSE(ui().getCoin->activeSelf());
+  } else {
+    EXPECT_FALSE(ui().getCoin->activeSelf());
+    EXPECT_EQ(UIManager::COINS, c.coins);
+  }
+  EXPECT_EQ(Stored("Step"), 2);
+  EXPECT_EQ(SpotlightTarget(), RectOf(names::kPopBuy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, CoinOffer,
+                         testing::Values(CoinOfferCase{30, "+40"}, CoinOfferCase{69, "+1"}, CoinOfferCase{70, ""},
+                                         CoinOfferCase{90, ""}),
+                         [](const testing::TestParamInfo<CoinOfferCase>& info) {
+                           return "coins" + std::to_string(info.param.coins);
+                         });
+
+TEST_F(Screens, TwoCrowdUpgradesEndTheTutorialAndHideItsPanel) {
+  storedInts = {{"Step", 2}, {"COINS", 70}};
+  StartWithoutAds();
+  Tap(names::kPopBuy);
+  EXPECT_EQ(Stored("Step"), 3);
+  EXPECT_EQ(Stored("PopLevel"), 1);
+  EXPECT_EQ(UIManager::COINS, 50);
+  EXPECT_TRUE(GuidePanel::ins->gameObject().activeSelf());
+
+  // The next scene load points at the crowd upgrade again.
+  world->LoadScene(0);
+  AwaitSceneLoad(2);
+  EXPECT_TRUE(Shown(*GuidePanel::ins->group));
+  EXPECT_EQ(GuidePanel::ins->guideController->guideType, GuideType::Circle);
+  EXPECT_EQ(SpotlightTarget(), RectOf(names::kPopBuy));
+  Tap(names::kPopBuy);
+  EXPECT_EQ(Stored("Step"), 4);
+  EXPECT_EQ(Stored("PopLevel"), 2);
+  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_FALSE(GuidePanel::ins->gameObject().activeSelf());
+}
+
+TEST_F(Screens, DoubleAttackLastsUntilTheNextSceneLoad) {
+  storedInts = {{"Step", 4}};
+  StartWithoutAds();
+  Take();
+  Tap(names::kDoubleAtt);
+  EXPECT_THAT(Take(), ElementsAre("ad video", "paid video"));
+  EXPECT_EQ(ui().att, 2);
+  EXPECT_FALSE(ui().doubleAttButton->interactable);
+  EXPECT_EQ(Object("doubleAttIcon").GetComponent<engine::Image>()->color, glm::vec4(0.0f));
+  EXPECT_THAT(ToastTexts(*world), ElementsAre(std::make_pair(std::string("奖励发放"), 70)));
+  // A second tap reaches no interactable button.
+  Tap(names::kDoubleAtt);
+  EXPECT_THAT(Take(), IsEmpty());
+
+  world->LoadScene(0);
+  AwaitSceneLoad(2);
+  EXPECT_EQ(ui().att, 1);
+  EXPECT_TRUE(ui().doubleAttButton->interactable);
+  EXPECT_EQ(Object("doubleAttIcon").GetComponent<engine::Image>()->color.a, 1.0f);
+}
+
+// What each rewarded action pays.
+enum class Reward { AttackLevel, HealthLevel, CrowdLevel, BoxCoins, DoubleAttack, Retry };
+
+struct RewardCase {
+  const char* control;
+  Reward reward;
+};
+
+class RewardedAction : public Screens, public testing::WithParamInterface<RewardCase> {
+ protected:
+  // The rewarded retry is offered on the game-over screen, the others on the menu.
+  void OpenScreen() {
+    if (GetParam().reward == Reward::Retry) UIManager::setGameoverDelegate.Raise();
+  }
+  bool Paid() {
+    switch (GetParam().reward) {
+      case Reward::AttackLevel: return Stored("AttLevel") == 1;
+      case Reward::HealthLevel: return Stored("HeaLevel") == 1;
+      case Reward::CrowdLevel: return Stored("PopLevel") == 1;
+      case Reward::BoxCoins: return Stored("COINS") == 5000;
+      case Reward::DoubleAttack: return ui().att == 2;
+      case Reward::Retry: return sceneLoads == 2;
+    }
+    return false;
+  }
+};
+
+TEST_P(RewardedAction, WithoutAdPlatformItPaysAtOnceWithTheToast) {
+  storedInts = {{"Step", 4}};
+  StartWithoutAds();
+  OpenScreen();
+  Tap(GetParam().control);
+  Frames(1);
+  EXPECT_TRUE(Paid());
+  EXPECT_EQ(Stored("Step"), 4);
+  EXPECT_THAT(ToastTexts(*world), ElementsAre(std::make_pair(std::string("奖励发放"), 70)));
+}
+
+TEST_P(RewardedAction, OnTheSimulatedLayerItPaysOnlyWhenTheVideoEnds) {
+  storedInts = {{"Step", 4}};
+  StartOnSimulatedLayer();
+  RunSeconds(1.5);
+  OpenScreen();
+  Take();
+  Tap(GetParam().control);
+  EXPECT_THAT(Take(), ElementsAre("ad video"));
+  RunSeconds(2.5);
+  EXPECT_FALSE(Paid());
+  RunSeconds(1.0);
+  EXPECT_TRUE(Paid());
+  EXPECT_THAT(Take(), testing::Contains("paid video"));
+}
+
+TEST_P(RewardedAction, AVideoClosedBeforeItsEndPaysNothing) {
+  storedInts = {{"Step", 4}};
+  StartOnSimulatedLayer();
+  RunSeconds(1.5);
+  OpenScreen();
+  Tap(GetParam().control);
+  RunSeconds(1.0);
+  ASSERT_EQ(simulated->placeholders().size(), 1u);
+  simulated->ClosePlaceholder(simulated->placeholders().front().param);
+  RunSeconds(5.0);
+  EXPECT_FALSE(Paid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, RewardedAction,
+                         testing::Values(RewardCase{names::kAttackVideo, Reward::AttackLevel},
+                                         RewardCase{names::kHealthVideo, Reward::HealthLevel},
+                                         RewardCase{names::kPopVideo, Reward::CrowdLevel},
+                                         RewardCase{names::kBoxVideo, Reward::BoxCoins},
+                                         RewardCase{names::kDoubleAtt, Reward::DoubleAttack},
+                                         RewardCase{names::kAdRetry, Reward::Retry}),
+                         [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.control); });
+
+}  // namespace
+}  // namespace tc
