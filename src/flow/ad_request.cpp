@@ -18,6 +18,11 @@ void RequestAd(const std::string& key, AdCallback callBack) {
   MOXGlobal::StartAds().CallAds(key, std::move(callBack), {});
 }
 
+void SwitchBanner(const std::string& key, bool isShow) {
+  PlayTrace::Emit("banner", {{"key", key}, {"show", isShow}});
+  MOXGlobal::StartAds().CallRefreshBanner(key, isShow);
+}
+
 void WatchRewardedVideo(AdCallback payout) {
   RequestAd("video", [payout = std::move(payout)] {
     MOXGlobal::ShowToast(kRewardToast);

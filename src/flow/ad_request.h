@@ -12,6 +12,9 @@ inline constexpr const char* kRewardToast = "奖励发放";
 // and the callback when it runs, are reported to the play trace.
 void RequestAd(const std::string& key, AdCallback callBack = {});
 
+// Switches the banner of the key on or off, reported to the play trace.
+void SwitchBanner(const std::string& key, bool isShow);
+
 // Plays the rewarded video "video"; only when it is watched to the end the toast "奖励发放" shows
 // and the payout runs.
 void WatchRewardedVideo(AdCallback payout);

@@ -2,7 +2,6 @@
 // for, the tutorial steps the screens drive, and the operations of the screens' buttons.
 #include <string>
 
-#include "ads/mox_global.h"
 #include "flow/ad_request.h"
 #include "flow/play_trace.h"
 #include "flow/stored_keys.h"
@@ -67,7 +66,7 @@ void RequestNativeThenPatch() {
 }  // namespace
 
 void UIManager::Start() {
-  MOXGlobal::StartAds().CallRefreshBanner("ban", true);
+  SwitchBanner("ban", true);
   RequestAd("flo");
   canvases = {MENU, GAME, LEVELCOMPLETE, GAMEOVER, SETTINGS};
   ConfigureDelegates();

@@ -35,6 +35,7 @@ class ScreensScene : public AdKitWorld {
       if (event == "ad") trace.push_back("ad " + fields.at("key").get<std::string>());
       if (event == "adCallback") trace.push_back("paid " + fields.at("key").get<std::string>());
       if (event == "screen") trace.push_back("screen " + fields.at("state").get<std::string>());
+      if (event == "banner" && fields.at("show").get<bool>()) trace.push_back("banner " + fields.at("key").get<std::string>());
     });
     beforeInstall = [this](engine::World& w) {
       for (const auto& [key, value] : storedInts) w.prefs().SetInt(key, value);
@@ -106,7 +107,7 @@ class ScreensScene : public AdKitWorld {
   std::map<std::string, float> storedFloats;
   std::shared_ptr<engine::SimulatedNativeLayer> simulated;
   // What the play trace reported since the last Take: "ad KEY" for a request, "paid KEY" when its
-  // callback ran, "screen STATE" for a screen change.
+  // callback ran, "banner KEY" for a banner switched on, "screen STATE" for a screen change.
   std::vector<std::string> Take() { return std::exchange(trace, {}); }
   std::vector<std::string> trace;
   int sceneLoads = 0;

@@ -46,7 +46,7 @@ class Screens : public testing_support::ScreensScene {
 TEST_F(Screens, TheSceneStartsOnTheMenuAfterTheBannerAndTheFloatingAdvertisement) {
   StartWithoutAds();
   EXPECT_EQ(UIManager::gameState, GameState::MENU);
-  EXPECT_THAT(Take(), ElementsAre("ad flo", "screen MENU"));
+  EXPECT_THAT(Take(), ElementsAre("banner ban", "ad flo", "screen MENU"));
   EXPECT_EQ(manager().ShowBannerAble(), std::make_pair(std::string("ban"), true));
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::MENU));
   EXPECT_FALSE(Shown(*ui().GUID));
