@@ -42,10 +42,10 @@ class ScreensScene : public AdKitWorld {
       for (const auto& [key, value] : storedFloats) w.prefs().SetFloat(key, value);
       w.RegisterTemplate(kScreensTemplate, BuildScreensTemplate);
       w.RegisterTemplate("MeshGrid", BuildMeshGridTemplate);
+      // A level without ground: the screens need a level to play, not its terrain.
       w.RegisterTemplate("Level0", [](engine::GameObject& root) {
         auto data = std::make_shared<TerrainGeneratorData>();
-        data->terrainSettings = TerrainSettings(1, 1, 5, 1.0f);
-        data->meshGridsDatas.resize(1);
+        data->terrainSettings = TerrainSettings(0, 0, 5, 1.0f);
         root.AddComponent<Level>().levelData = data;
       });
     };
