@@ -78,9 +78,10 @@ TEST(Gates, ASubtractorClosedByOneContactIgnoresTheOthersOfTheSameStep) {
   // Side by side, both bodies reach the gate in the same physics step.
   tc::SoldiersParent& crowd = scene.Crowd({CrowdScene::Standing(-0.5f, 0), CrowdScene::Standing(0.5f, 0)});
   tc::AmountEffector& gate = scene.Gate(tc::kSubtractorGateTemplate, CrowdScene::Standing(0, 2), 1);
+  while (gate.isOpen()) scene.Frames(1);
+  EXPECT_EQ(gate.amount, 0);
   scene.Frames(kPastTheGate);
   EXPECT_EQ(crowd.transform().childCount(), 1);
-  EXPECT_EQ(gate.amount, 0);
 }
 
 TEST(Gates, ASoldierKilledByOneGateIsNotCopiedByAnotherInTheSameStep) {
