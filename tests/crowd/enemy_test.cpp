@@ -115,10 +115,11 @@ class EnemyTest : public testing::Test {
     return strikes;
   }
 
+  // The event outlives the world, whose listeners leave it as they go.
+  tc::GameEvent attackEvent;
   engine::PhysicsWorld physics;
   engine::World world;
   UIManager* manager = nullptr;
-  tc::GameEvent attackEvent;
   int attackEvents = 0;
 };
 

@@ -63,8 +63,9 @@ class TowerTest : public testing::Test {
     for (int frames = static_cast<int>(seconds / kFrame + 0.5f); frames > 0; --frames) world.Step(kFrame);
   }
 
-  engine::World world;
+  // The event outlives the world, whose listeners leave it as they go.
   tc::GameEvent bonusEvent;
+  engine::World world;
   tc::Tower* tower = nullptr;
   engine::ParticleSystem* confetti = nullptr;
   int bonuses = 0;
