@@ -2,6 +2,7 @@
 // for, the tutorial steps the screens drive, and the operations of the screens' buttons.
 #include <string>
 
+#include "crowd/soldiers_parent.h"
 #include "flow/ad_request.h"
 #include "flow/play_trace.h"
 #include "flow/stored_keys.h"
@@ -181,7 +182,7 @@ void UIManager::DoubleSold() {
     if (!self) return;
     engine::GameObject& crowd = *self->world().Find("Soldiers Parent");
     self->soldParent = crowd.ref();
-    self->world().SendMessage(crowd, "DoubleSold");
+    crowd.GetComponent<SoldiersParent>()->DoubleSold();
   });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_kit_world.h"
+#include "crowd/soldiers_parent.h"
 #include "flow/level.h"
 #include "flow/level_manager.h"
 #include "flow/play_trace.h"
@@ -24,8 +25,8 @@
 
 namespace tc::testing_support {
 
-// The game scene's screens with the ad kit and a one-level spawner, on a fresh store set before
-// the scene loads. Taps go through the scene's real touch routing; the play trace records every
+// The game scene's screens with the ad kit, a one-level spawner and a crowd of plain soldiers, on a
+// fresh store set before the scene loads. Taps go through the scene's real touch routing; the play trace records every
 // screen change and advertisement request.
 class ScreensScene : public AdKitWorld {
  protected:
@@ -42,6 +43,7 @@ class ScreensScene : public AdKitWorld {
       for (const auto& [key, value] : storedFloats) w.prefs().SetFloat(key, value);
       w.RegisterTemplate(kScreensTemplate, BuildScreensTemplate);
       w.RegisterTemplate("MeshGrid", BuildMeshGridTemplate);
+      w.RegisterTemplate("Soldier", [](engine::GameObject&) {});
       // A level without ground: the screens need a level to play, not its terrain.
       w.RegisterTemplate("Level0", [](engine::GameObject& root) {
         auto data = std::make_shared<TerrainGeneratorData>();
@@ -57,6 +59,9 @@ class ScreensScene : public AdKitWorld {
       auto& spawner = w.CreateObject("Level Manager").AddComponent<LevelManager>();
       spawner.terrainGenerator = &generator;
       spawner.levelsTemplates = {"Level0"};
+      engine::GameObject& crowd = w.CreateObject("Soldiers Parent");
+      crowd.AddComponent<SoldiersParent>();
+      for (int i = 0; i < kSoldiers; ++i) w.Instantiate("Soldier", {.parent = &crowd});
       w.Instantiate(kScreensTemplate);
     };
   }
@@ -102,6 +107,8 @@ class ScreensScene : public AdKitWorld {
   }
   int Stored(const std::string& key) { return world->prefs().GetInt(key, 0); }
 
+  // The soldiers the crowd starts with.
+  static constexpr int kSoldiers = 3;
   // Values in the store before the scene first loads.
   std::map<std::string, int> storedInts;
   std::map<std::string, float> storedFloats;

@@ -248,7 +248,7 @@ TEST_F(Screens, DoubleAttackLastsUntilTheNextSceneLoad) {
 }
 
 // What each rewarded action pays.
-enum class Reward { AttackLevel, HealthLevel, CrowdLevel, BoxCoins, DoubleAttack, Retry };
+enum class Reward { AttackLevel, HealthLevel, CrowdLevel, BoxCoins, DoubleCrowd, DoubleAttack, Retry };
 
 struct RewardCase {
   const char* control;
@@ -267,6 +267,7 @@ class RewardedAction : public Screens, public testing::WithParamInterface<Reward
       case Reward::HealthLevel: return Stored("HeaLevel") == 1;
       case Reward::CrowdLevel: return Stored("PopLevel") == 1;
       case Reward::BoxCoins: return Stored("COINS") == 5000;
+      case Reward::DoubleCrowd: return Object("Soldiers Parent").transform().childCount() == 2 * kSoldiers;
       case Reward::DoubleAttack: return ui().att == 2;
       case Reward::Retry: return sceneLoads == 2;
     }
@@ -318,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, RewardedAction,
                                          RewardCase{names::kHealthVideo, Reward::HealthLevel},
                                          RewardCase{names::kPopVideo, Reward::CrowdLevel},
                                          RewardCase{names::kBoxVideo, Reward::BoxCoins},
+                                         RewardCase{names::kDoubleSold, Reward::DoubleCrowd},
                                          RewardCase{names::kDoubleAtt, Reward::DoubleAttack},
                                          RewardCase{names::kAdRetry, Reward::Retry}),
                          [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.control); });
