@@ -132,10 +132,8 @@ void UIManager::SetSettings() {
 void UIManager::CloseSettings() { SetMenu(); }
 
 void UIManager::SetShop() {
-  UIManager::gameState = GameState::SHOP;
+  ShowScreen(*this, GameState::SHOP, nullptr);
   SetShown(shopManager, true);
-  Utils::HideAllCGs(canvases, nullptr);
-  PlayTrace::Emit("screen", {{"state", StateName(GameState::SHOP)}});
 }
 
 void UIManager::CloseShop() {
