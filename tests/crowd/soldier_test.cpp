@@ -168,9 +168,12 @@ TEST(Soldier, ChasesTheNearestEnemyInRangeAndStrikesItAtTheLimitersRateUntilItIs
   EXPECT_EQ(soldier.currentTarget, far.gameObject().ref());
 }
 
-TEST(Soldier, RunsStraightAheadOnOpenGround) {
+TEST(Soldier, RunsStraightAheadOnOpenGroundUnderTheDigSurface) {
   CrowdScene scene;
   tc::Soldier& soldier = OnlySoldier(scene.Crowd({CrowdScene::Standing(0, 0)}));
+  // The surface the dig ray hits lies lower than the soldier's top: bodies pass under it.
+  scene.Block("dig surface", {0, 0.475f, 0}, {20, 0.05f, 20}, tc::GameLayers::kDigSurface);
+  ASSERT_TRUE(scene.physics.Raycast({0, 5, 3}, {0, -1, 0}, 10, engine::LayerBit(tc::GameLayers::kDigSurface)));
   scene.Frames(40);
   EXPECT_EQ(soldier.soldierState, tc::SoldierState::Running);
   EXPECT_NEAR(soldier.transform().position().x, 0.0f, 1e-4f);

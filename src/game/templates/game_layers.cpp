@@ -3,8 +3,10 @@
 namespace tc {
 
 void ApplyGameLayerCollisions(engine::PhysicsWorld& physics) {
-  for (int layer = 0; layer < 32; ++layer)
+  for (int layer = 0; layer < 32; ++layer) {
     physics.SetLayersCollide(GameLayers::kTrigger, layer, layer == GameLayers::kSoldier);
+    physics.SetLayersCollide(GameLayers::kDigSurface, layer, false);
+  }
 }
 
 }  // namespace tc
