@@ -1,0 +1,75 @@
+#include "game/game_scene.h"
+
+#include "crowd/raycaster.h"
+#include "flow/level_manager.h"
+#include "game/templates/castle_template.h"
+#include "game/templates/coin_template.h"
+#include "game/templates/enemy_template.h"
+#include "game/templates/game_camera_template.h"
+#include "game/templates/game_layers.h"
+#include "game/templates/gate_template.h"
+#include "game/templates/ground_template.h"
+#include "game/templates/screens_template.h"
+#include "game/templates/soldier_template.h"
+#include "game/templates/soldiers_parent_template.h"
+#include "game/templates/sounds_template.h"
+#include "game/templates/tower_template.h"
+#include "game/templates/tutorial_template.h"
+#include "terrain/mesh_grid_template.h"
+#include "terrain/terrain_generator.h"
+
+namespace tc {
+namespace {
+
+// The editor values of the dig input, in one place.
+struct DigInputValues {
+  // Two cells: a trench comfortably wider than two soldiers side by side on the levels' grids.
+  std::int32_t holeRadius = 2;
+};
+
+void BuildGameScene(engine::World& world, const std::vector<std::string>& levelTemplates) {
+  engine::GameObject& terrainObject = world.CreateObject("Terrain");
+  auto& terrain = terrainObject.AddComponent<TerrainGenerator>();
+  terrain.meshGridTemplate = kMeshGridTemplateName;
+
+  engine::GameObject& camera = world.Instantiate(kGameCameraTemplate);
+  auto& dig = camera.AddComponent<Raycaster>();
+  dig.raycasterMask = engine::LayerBit(GameLayers::kDigSurface);
+  dig.holeRadius = DigInputValues{}.holeRadius;
+  dig.terrainGenerator = &terrain;
+
+  auto& spawner = world.CreateObject("LevelManager").AddComponent<LevelManager>();
+  spawner.terrainGenerator = &terrain;
+  spawner.levelsTemplates = levelTemplates;
+
+  world.Instantiate(kScreensTemplate);
+  world.Instantiate(kSoundsTemplate);
+}
+
+}  // namespace
+
+void RegisterGameTemplates(engine::World& world) {
+  world.RegisterTemplate(kMeshGridTemplateName, BuildMeshGridTemplate);
+  world.RegisterTemplate(kGameCameraTemplate, BuildGameCameraTemplate);
+  world.RegisterTemplate(kSoldiersParentTemplate, BuildSoldiersParentTemplate);
+  world.RegisterTemplate(kSoldierTemplate, BuildSoldierTemplate);
+  world.RegisterTemplate(kMultiplierGateTemplate, BuildMultiplierGateTemplate);
+  world.RegisterTemplate(kSubtractorGateTemplate, BuildSubtractorGateTemplate);
+  world.RegisterTemplate(kEnemyTemplate, BuildEnemyTemplate);
+  world.RegisterTemplate(kEnemyGroupTemplate, BuildEnemyGroupTemplate);
+  world.RegisterTemplate(kCoinTemplate, BuildCoinTemplate);
+  world.RegisterTemplate(kTowerTemplate, BuildTowerTemplate);
+  world.RegisterTemplate(kCastleTemplate, BuildCastleTemplate);
+  world.RegisterTemplate(kDigSurfaceTemplate, BuildDigSurfaceTemplate);
+  world.RegisterTemplate(kTrenchFloorTemplate, BuildTrenchFloorTemplate);
+  world.RegisterTemplate(kScreensTemplate, BuildScreensTemplate);
+  world.RegisterTemplate(kTutorialTemplate, BuildTutorialTemplate);
+  world.RegisterTemplate(kSoundsTemplate, BuildSoundsTemplate);
+}
+
+void RegisterGameScene(engine::World& world, std::vector<std::string> levelTemplates) {
+  world.RegisterScene(kGameSceneIndex, kGameSceneName,
+                      [levelTemplates = std::move(levelTemplates)](engine::World& w) { BuildGameScene(w, levelTemplates); });
+}
+
+}  // namespace tc

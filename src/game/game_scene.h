@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace tc {
+
+// The game scene's name and build index: every reload (retry, next level) loads it anew.
+inline constexpr const char* kGameSceneName = "Game";
+inline constexpr int kGameSceneIndex = 0;
+
+// Registers every gameplay template under the name its users instantiate.
+void RegisterGameTemplates(engine::World& world);
+// Registers the game scene: the camera with the dig input, the terrain, the level spawner with the
+// given level templates (in play order), the screens and the sound feedback.
+void RegisterGameScene(engine::World& world, std::vector<std::string> levelTemplates);
+
+}  // namespace tc
