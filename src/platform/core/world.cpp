@@ -102,13 +102,21 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& World::Instantiate(std::string_view templateName, const Placement& placement,
                                const TemplateConfigure& configure) {
+  return Build(templateName, &placement, configure);
+}
+
+GameObject& World::Instantiate(std::string_view templateName, const TemplateConfigure& configure) {
+  return Build(templateName, nullptr, configure);
+}
+
+GameObject& World::Build(std::string_view templateName, const Placement* placement, const TemplateConfigure& configure) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) throw std::invalid_argument("no template named \"" + std::string(templateName) + "\"");
   ++constructionDepth_;
   GameObject& root = NewObject(std::string(templateName), nullptr);
   root.recipe_ = std::make_shared<const TemplateRecipe>(TemplateRecipe{std::string(templateName), configure});
   it->second(root);
-  Place(root, placement);
+  if (placement) Place(root, *placement);
   if (configure) configure(root);
   --constructionDepth_;
   FinishConstruction();

@@ -92,8 +92,10 @@ class World {
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Builds the named template, places it, applies the configure step, then runs the created and
   // enabled hooks of the whole tree (parent before children) before it returns.
-  GameObject& Instantiate(std::string_view templateName, const Placement& placement = {},
+  GameObject& Instantiate(std::string_view templateName, const Placement& placement,
                           const TemplateConfigure& configure = {});
+  // The same at the placement the template itself gives its root.
+  GameObject& Instantiate(std::string_view templateName, const TemplateConfigure& configure = {});
   // A copy of a live object, made from its template and authored values.
   GameObject& Instantiate(const GameObject& original, const Placement& placement);
   // Marks the object (and its subtree) for destruction at the end of the frame, or after the
@@ -203,6 +205,7 @@ class World {
   struct TimedEntry;
 
   GameObject& NewObject(std::string name, GameObject* parent);
+  GameObject& Build(std::string_view templateName, const Placement* placement, const TemplateConfigure& configure);
   void BuildTemplateInto(GameObject& root, std::string_view templateName);
   void Place(GameObject& root, const Placement& placement);
   void FinishConstruction();

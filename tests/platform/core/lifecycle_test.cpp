@@ -148,3 +148,15 @@ TEST(Assembly, HooksWaitUntilTheAssemblyEndsSoFieldsCanBeSetFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Instantiate, WithoutAPlacementTheTemplateKeepsItsOwnAndWithOneItIsPlaced) {
+  World world;
+  world.RegisterTemplate("High", [](GameObject& root) { root.transform().SetPosition({0, 12, -3}); });
+  EXPECT_EQ(world.Instantiate("High").transform().position(), glm::vec3(0, 12, -3));
+  EXPECT_EQ(world.Instantiate("High", engine::Placement{.position = {1, 0, 0}}).transform().position(),
+            glm::vec3(1, 0, 0));
+}
+
+}  // namespace
