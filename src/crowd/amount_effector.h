@@ -18,8 +18,8 @@ class AmountEffector : public engine::Component {
   engine::Ref<engine::TextMesh> multiplierText;            // sign and count
   engine::Ref<engine::Collider> collider;                  // the trigger soldiers enter
   Effect effect = Effect::Multiplier;
-  int amount = 0;  // copies per soldier, or soldiers still to take
-  glm::vec4 color{1.0f};
+  int amount = 0;         // copies per soldier, or soldiers still to take
+  glm::vec4 color{1.0f};  // the panel's tint
 
   // Called once per soldier and gate: counts a subtractor down, tells which kind of gate this is
   // and returns the count to apply (a subtractor's after the count-down).

@@ -7,7 +7,7 @@ namespace tc {
 // effects detached from dead soldiers do not pile up in the scene.
 class EffectLifetime : public engine::Component {
  public:
-  float seconds = 1.0f;
+  float seconds = 1.0f;  // how long it shows once activated
 
  protected:
   void OnEnable() override;

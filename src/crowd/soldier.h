@@ -21,27 +21,30 @@ class SoldierDetection;
 class Soldier : public engine::Component {
  public:
   SoldierState soldierState = SoldierState::Idle;
+  // The companions on the own object, found before the first frame.
   engine::Ref<SoldierAnimator> soldierAnimator;
   engine::Ref<SoldierDetection> soldierDetection;
   engine::Ref<SoldierAttackSystem> attackSystem;
-  float forwardForce = 0.0f;  // run and chase speed, world units per second
-  engine::LayerMask terrainMask = 0;
-  float soldierSteeringSpeed = 0.0f;  // radians per second of heading sweep while blocked
-  engine::Ref<engine::Rigidbody> rig;
-  engine::ObjectRef ragdollParent;  // the visual rig, turned to follow the motion
-  float minDistanceToAttack = 0.0f;
-  float health = 0.0f;
-  engine::ObjectRef currentTarget;
-  engine::ObjectRef splashParticles;  // an inactive child effect shown at death
-  GameEvent* soldierAddedEvent = nullptr;
-  GameEvent* soldierAttackEvent = nullptr;
-  float lookAngle = 0.0f;  // radians
+  float forwardForce = 0.0f;                // run and chase speed, world units per second
+  engine::LayerMask terrainMask = 0;        // the ground's walls, as the probes see them
+  float soldierSteeringSpeed = 0.0f;        // radians per second of heading sweep while blocked
+  engine::Ref<engine::Rigidbody> rig;       // the own body, which receives the velocities
+  engine::ObjectRef ragdollParent;          // the visual rig, turned to follow the motion
+  float minDistanceToAttack = 0.0f;         // closer than this to its target, the soldier strikes
+  float health = 0.0f;                      // hit points
+  engine::ObjectRef currentTarget;          // the enemy chased or attacked
+  engine::ObjectRef splashParticles;        // an inactive child effect shown at death
+  GameEvent* soldierAddedEvent = nullptr;   // raised when copies are made
+  GameEvent* soldierAttackEvent = nullptr;  // raised every frame of attacking
+  float lookAngle = 0.0f;                   // heading sweep of free running, radians
 
   // Makes `amount` copies at this soldier's position, each marked as having passed the gate.
   void CreateDoubles(AmountEffector& effector, int amount);
+  // Shows the splash and removes the soldier at the end of the frame.
   void Die();
   // One enemy strike.
   void TakeDamage();
+  // The level's enemies are beaten: run for the centre line and the tower from now on.
   void LevelCompleteCallback();
 
  protected:

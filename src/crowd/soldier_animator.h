@@ -9,7 +9,7 @@ namespace tc {
 class SoldierAnimator : public engine::Component {
  public:
   engine::Ref<engine::Animator> animator;  // exposes the float "Motion"
-  float lastVelocity = 0.0f;
+  float lastVelocity = 0.0f;               // the speed passed in the previous frame
 
   // velocity: the soldier's current speed in world units per second.
   void ManageAnimation(float velocity);

@@ -8,7 +8,7 @@ namespace tc {
 class SoldierAttackSystem : public engine::Component {
  public:
   float attackSpeed = 0.0f;  // seconds between two strikes
-  bool canAttack = true;
+  bool canAttack = true;     // whether a strike may be made now
 
   // Strikes the enemy on the target object if a strike is allowed now.
   void AttackTarget(engine::GameObject& target);

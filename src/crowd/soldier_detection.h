@@ -14,11 +14,11 @@ class Soldier;
 // A soldier's senses: the nearest enemy to chase, and the gates and the tower its body runs into.
 class SoldierDetection : public engine::Component {
  public:
-  engine::Ref<Soldier> soldier;  // the own object's soldier
-  engine::LayerMask enemiesMask = 0;
+  engine::Ref<Soldier> soldier;       // the own object's soldier
+  engine::LayerMask enemiesMask = 0;  // layers of the enemies' bodies
   // The gates this soldier has already reacted to; it only grows.
   std::vector<engine::Ref<AmountEffector>> touchedAmountEffectors;
-  float detectionRadius = 0.0f;
+  float detectionRadius = 0.0f;  // reach of the enemy search, world units
 
   // The nearest enemy within detectionRadius, or nullptr.
   engine::Transform* GetTarget();

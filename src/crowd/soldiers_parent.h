@@ -8,14 +8,15 @@ namespace tc {
 // until the level's enemies are beaten.
 class SoldiersParent : public engine::Component {
  public:
-  bool canCheckForGameover = true;
-  int curPop = 0;    // the crowd-upgrade level already applied
-  int popCount = 0;  // upgrade soldiers added so far; also the next child to copy
+  bool canCheckForGameover = true;  // whether an empty crowd ends the game
+  int curPop = 0;                   // the crowd-upgrade level already applied
+  int popCount = 0;                 // upgrade soldiers added so far; also the next child to copy
 
   // Adds the upgrade soldiers still missing, at the first soldier's position.
   void CreatSold();
   // Copies every soldier once, each at its own position.
   void DoubleSold();
+  // The level's enemies are beaten: soldiers consumed by the tower no longer end the game.
   void StopCheckingForGameover();
 
  protected:
