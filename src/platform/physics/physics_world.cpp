@@ -106,6 +106,11 @@ btTransform PartTransform(const ColliderEntry& entry) {
                      ToBullet(entry.syncedPosition + entry.syncedRotation * entry.center));
 }
 
+// Records where a sphere or capsule part now is, for the queries.
+void NoteCore(ShapePart& part) {
+  if (part.round) part.core = detail::CoreOf(*part.shape, part.object->getWorldTransform());
+}
+
 void Bounds(const btCollisionObject& object, glm::vec3& min, glm::vec3& max) {
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
@@ -132,6 +137,7 @@ PhysicsWorld& PhysicsWorld::Of(const World& world) {
 // ---- the step
 
 void PhysicsWorld::Simulate(float dt) {
+  bullet_->queries.Tidy();
   FollowTransforms();
   bullet_->scene.dynamics().stepSimulation(dt, 0, dt);
   FollowBodies();
@@ -166,9 +172,11 @@ void PhysicsWorld::FollowBodies() {
     // Remember what the transform reads back, so that only a real move counts as one.
     entry->syncedPosition = transform.position();
     entry->syncedRotation = transform.rotation();
+    ShapePart& part = *entry->parts.front();
+    NoteCore(part);
     glm::vec3 min, max;
     Bounds(*body, min, max);
-    bullet_->queries.Move(*entry->parts.front(), entry->layer, min, max);
+    bullet_->queries.Move(part, entry->layer, min, max);
   }
 }
 
@@ -182,7 +190,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
   const ShapePart* best = nullptr;
   detail::RayContact nearest{};
   bullet_->queries.VisitRay(mask, origin, unit, maxDistance, [&](const ShapePart& part, float reach) {
-    const auto contact = detail::CastRay(*part.object, origin, unit, reach);
+    const auto contact = part.round ? detail::CastRay(part.core, origin, unit, reach)
+                                    : detail::CastRay(*part.object, origin, unit, reach);
     // Equally near hits go to the collider enabled first.
     if (!contact || (best && contact->distance == nearest.distance && part.entry->serial > best->entry->serial))
       return reach;
@@ -197,16 +206,17 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
 
 void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                  std::vector<Ref<Collider>>& results) const {
-  overlapScratch_.clear();
-  bullet_->queries.VisitSphere(mask, centre, radius, [&](const ShapePart& part) {
-    if (detail::DistanceToSurface(*part.object, centre) <= radius)
-      overlapScratch_.emplace_back(part.entry->serial, part.entry->collider);
-  });
-  std::sort(overlapScratch_.begin(), overlapScratch_.end());
-  // A mesh collider meets the sphere once per tile.
-  overlapScratch_.erase(std::unique(overlapScratch_.begin(), overlapScratch_.end()), overlapScratch_.end());
   results.clear();
-  for (const auto& [serial, collider] : overlapScratch_) results.emplace_back(collider);
+  const std::uint64_t query = ++lastOverlapQuery_;
+  bullet_->queries.VisitSphere(mask, centre, radius, [&](const ShapePart& part) {
+    // A mesh collider meets the sphere once per tile; list it once.
+    if (part.entry->lastQuery == query) return;
+    const float distance = part.round ? detail::DistanceToSurface(part.core, centre)
+                                      : detail::DistanceToSurface(*part.object, centre);
+    if (distance > radius) return;
+    part.entry->lastQuery = query;
+    results.emplace_back(part.entry->collider);
+  });
 }
 
 // ---- settings
@@ -297,6 +307,7 @@ std::unique_ptr<ShapePart> PhysicsWorld::MakePrimitivePart(ColliderEntry& entry,
   auto part = std::make_unique<ShapePart>();
   part->entry = &entry;
   part->shape = MakeShape(shape);
+  part->round = detail::IsRound(*part->shape);
   if (entry.rigidbody) part->object = MakeBody(*entry.rigidbody, *part->shape);
   else part->object = MakeStaticObject(*part->shape);
   return part;
@@ -325,6 +336,7 @@ void PhysicsWorld::Enlist(ColliderEntry& entry, ShapePart& part) {
   btDiscreteDynamicsWorld& dynamics = bullet_->scene.dynamics();
   if (entry.rigidbody) dynamics.addRigidBody(static_cast<btRigidBody*>(&object), group, mask);
   else dynamics.addCollisionObject(&object, group, mask);
+  NoteCore(part);
   glm::vec3 min, max;
   Bounds(object, min, max);
   bullet_->queries.Insert(part, entry.layer, min, max);
@@ -347,6 +359,7 @@ void PhysicsWorld::PlaceParts(ColliderEntry& entry) {
     part->object->setWorldTransform(placement);
     part->object->setInterpolationWorldTransform(placement);
     bullet_->scene.dynamics().updateSingleAabb(part->object.get());
+    NoteCore(*part);
     glm::vec3 min, max;
     Bounds(*part->object, min, max);
     bullet_->queries.Move(*part, entry.layer, min, max);

@@ -30,8 +30,9 @@ struct TriangleTile;
 // (colliders enabled earlier stay out of it) with world.SetPhysics(&physics), and keep it alive
 // as long as the world, or take it out of the world first.
 //
-// Queries see the shapes as the last step (or the last enable) left them and include triggers;
-// they list colliders in the order they were enabled, so runs repeat exactly.
+// Queries see the shapes as the last step (or the last enable) left them and include triggers.
+// Their order follows from everything that happened before (no addresses, no clocks), so the
+// same run lists the same colliders in the same order.
 class PhysicsWorld final : public PhysicsSimulation {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -101,7 +102,7 @@ class PhysicsWorld final : public PhysicsSimulation {
   std::vector<std::unique_ptr<detail::ColliderEntry>> entries_;
   std::uint64_t lastSerial_ = 0;
   std::vector<TriggerContact> enters_;
-  mutable std::vector<std::pair<std::uint64_t, Collider*>> overlapScratch_;
+  mutable std::uint64_t lastOverlapQuery_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "physics_scene.h"
+#include "wall_mesh.h"
 
 using engine::LayerBit;
 using engine::Ref;
@@ -10,9 +13,11 @@ namespace {
 
 std::string NameOf(const Ref<engine::Collider>& collider) { return collider->gameObject().name(); }
 
+// In name order: the query's own order is fixed but not meaningful.
 std::vector<std::string> Names(const std::vector<Ref<engine::Collider>>& colliders) {
   std::vector<std::string> names;
   for (const auto& c : colliders) names.push_back(NameOf(c));
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -63,7 +68,7 @@ TEST(Raycast, EquallyNearHitsGoToTheColliderEnabledFirst) {
   EXPECT_EQ(scene.physics.Raycast({0, 0, 0}, {0, 0, 1})->object->name(), "first");
 }
 
-TEST(OverlapSphere, ListsShapesThatReallyTouchTheSphereInEnablingOrder) {
+TEST(OverlapSphere, ListsEachShapeThatReallyTouchesTheSphereOnce) {
   PhysicsScene scene;
   scene.Sphere("touching", {3, 0, 0}, 1, 1);
   // Its bounds reach into the query sphere, its surface does not.
@@ -72,9 +77,11 @@ TEST(OverlapSphere, ListsShapesThatReallyTouchTheSphereInEnablingOrder) {
   scene.Capsule("pole", {0, 0, -2.4f}, 0.5f, 10, 1);  // its ends are far, its side is near
   scene.Sphere("other layer", {0, 0, 0}, 1, 2);
   scene.Sphere("trigger", {0, 1, 0}, 0.1f, 1).SetTrigger(true);
+  // Several of its tiles reach into the sphere.
+  scene.Object("walls", {0, 0.2f, 0}, 1).AddComponent<engine::MeshCollider>().SetMesh(StraightWall({-3, 0, 1}, {3, 0, 1}));
   std::vector<Ref<engine::Collider>> found;
   scene.physics.OverlapSphere({0, 0, 0}, 2, LayerBit(1), found);
-  EXPECT_EQ(Names(found), (std::vector<std::string>{"touching", "box corner", "pole", "trigger"}));
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"box corner", "pole", "touching", "trigger", "walls"}));
   scene.physics.OverlapSphere({0, 0, 0}, 2, LayerBit(2), found);
   EXPECT_EQ(Names(found), (std::vector<std::string>{"other layer"}));
   scene.physics.OverlapSphere({0, 0, 0}, 2, 0, found);

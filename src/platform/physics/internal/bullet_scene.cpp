@@ -20,6 +20,8 @@ BulletScene::BulletScene() {
   dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
   // Static objects are moved only by the physics world, which updates their bounds itself.
   dynamics_.setForceUpdateAllAabbs(false);
+  // Leaves stretched half a body ahead of its motion: a running crowd re-sorts its tree less often.
+  broadphase_.m_prediction = 0.5f;
 }
 
 }  // namespace engine::detail

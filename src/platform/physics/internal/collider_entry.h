@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/object_ref.h"
+#include "platform/physics/internal/part_geometry.h"
 
 namespace engine {
 class Collider;
@@ -28,6 +29,10 @@ struct ShapePart {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody when a Rigidbody drives it
   btDbvtNode* queryLeaf = nullptr;
+  // For spheres and capsules, the core in world space as of the last placement: the queries'
+  // distance tests read it instead of the Bullet shape.
+  bool round = false;
+  RoundCore core{};
   std::uint64_t tileKey = 0;
   std::uint64_t tileRevision = 0;
 };
@@ -46,6 +51,7 @@ struct ColliderEntry {
   glm::vec3 syncedPosition{0.0f};
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   std::size_t index = 0;  // in the physics world's list
+  mutable std::uint64_t lastQuery = 0;  // the overlap query that listed it last
   std::vector<std::unique_ptr<ShapePart>> parts;
 
   btRigidBody* body() const { return rigidbody ? static_cast<btRigidBody*>(parts.front()->object.get()) : nullptr; }

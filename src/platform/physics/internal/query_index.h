@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <glm/glm.hpp>
 
+#include "platform/physics/internal/ray_box.h"
 #include "platform/physics/layer_mask.h"
 
 namespace engine::detail {
@@ -22,6 +24,9 @@ class QueryIndex {
   void Insert(ShapePart& part, int layer, glm::vec3 min, glm::vec3 max);
   void Move(ShapePart& part, int layer, glm::vec3 min, glm::vec3 max);
   void Remove(ShapePart& part, int layer);
+  // Keeps the trees in shape: rebuilt after many insertions (a level's walls arrive one by one),
+  // otherwise tidied a little each step, as moving leaves slowly spoil a tree.
+  void Tidy();
 
   // Calls visit(part) for every part on the mask's layers whose leaf meets the sphere.
   template <class Visit>
@@ -32,69 +37,71 @@ class QueryIndex {
   void VisitRay(LayerMask mask, glm::vec3 origin, glm::vec3 direction, float reach, Visit&& visit) const;
 
  private:
+  static glm::vec3 Min(const btDbvtNode& node) {
+    return {node.volume.Mins().x(), node.volume.Mins().y(), node.volume.Mins().z()};
+  }
+  static glm::vec3 Max(const btDbvtNode& node) {
+    return {node.volume.Maxs().x(), node.volume.Maxs().y(), node.volume.Maxs().z()};
+  }
+  void Push(std::size_t& depth, const btDbvtNode* node) const {
+    if (depth == stack_.size()) stack_.resize(2 * stack_.size() + 64);
+    stack_[depth++] = node;
+  }
+
+  // The layers whose trees hold leaves, and what to walk for a mask.
+  template <class Walk>
+  void ForLayers(LayerMask mask, Walk&& walk) const {
+    for (LayerMask left = mask & occupied_; left; left &= left - 1) walk(trees_[std::countr_zero(left)]);
+  }
+
   std::array<btDbvt, 32> trees_;
-  mutable std::vector<const btDbvtNode*> stack_;
+  std::array<int, 32> insertsSinceRebuild_{};
+  LayerMask occupied_ = 0;
+  mutable std::vector<const btDbvtNode*> stack_;  // shared by the walks: queries do not nest
 };
-
-// 1 / direction, with zero components made tiny instead, so that no 0 × infinity appears.
-inline glm::vec3 SafeInverse(glm::vec3 direction) {
-  for (int axis = 0; axis < 3; ++axis)
-    if (direction[axis] == 0.0f) direction[axis] = 1e-30f;
-  return 1.0f / direction;
-}
-
-// Whether the ray (with precomputed inverse direction) meets the box before reach.
-inline bool RayMeetsBox(glm::vec3 origin, glm::vec3 inverse, glm::vec3 min, glm::vec3 max, float reach) {
-  const glm::vec3 t0 = (min - origin) * inverse, t1 = (max - origin) * inverse;
-  const glm::vec3 lo = glm::min(t0, t1), hi = glm::max(t0, t1);
-  const float enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
-  const float leave = std::min(std::min(hi.x, hi.y), std::min(hi.z, reach));
-  return enter <= leave;
-}
 
 template <class Visit>
 void QueryIndex::VisitSphere(LayerMask mask, glm::vec3 centre, float radius, Visit&& visit) const {
   const float radiusSquared = radius * radius;
-  for (int layer = 0; layer < 32; ++layer) {
-    if (!(mask & LayerBit(layer)) || !trees_[layer].m_root) continue;
-    stack_.assign(1, trees_[layer].m_root);
-    while (!stack_.empty()) {
-      const btDbvtNode* node = stack_.back();
-      stack_.pop_back();
-      const glm::vec3 lo(node->volume.Mins().x(), node->volume.Mins().y(), node->volume.Mins().z());
-      const glm::vec3 hi(node->volume.Maxs().x(), node->volume.Maxs().y(), node->volume.Maxs().z());
-      const glm::vec3 outside = centre - glm::clamp(centre, lo, hi);
+  ForLayers(mask, [&](const btDbvt& tree) {
+    std::size_t depth = 0;
+    Push(depth, tree.m_root);
+    while (depth > 0) {
+      const btDbvtNode* node = stack_[--depth];
+      const glm::vec3 outside = centre - glm::clamp(centre, Min(*node), Max(*node));
       if (glm::dot(outside, outside) > radiusSquared) continue;
       if (node->isleaf()) {
         visit(*static_cast<ShapePart*>(node->data));
       } else {
-        stack_.push_back(node->childs[1]);
-        stack_.push_back(node->childs[0]);
+        Push(depth, node->childs[1]);
+        Push(depth, node->childs[0]);
       }
     }
-  }
+  });
 }
 
 template <class Visit>
 void QueryIndex::VisitRay(LayerMask mask, glm::vec3 origin, glm::vec3 direction, float reach, Visit&& visit) const {
   const glm::vec3 inverse = SafeInverse(direction);
-  for (int layer = 0; layer < 32; ++layer) {
-    if (!(mask & LayerBit(layer)) || !trees_[layer].m_root) continue;
-    stack_.assign(1, trees_[layer].m_root);
-    while (!stack_.empty()) {
-      const btDbvtNode* node = stack_.back();
-      stack_.pop_back();
-      const glm::vec3 lo(node->volume.Mins().x(), node->volume.Mins().y(), node->volume.Mins().z());
-      const glm::vec3 hi(node->volume.Maxs().x(), node->volume.Maxs().y(), node->volume.Maxs().z());
-      if (!RayMeetsBox(origin, inverse, lo, hi, reach)) continue;
+  ForLayers(mask, [&](const btDbvt& tree) {
+    std::size_t depth = 0;
+    Push(depth, tree.m_root);
+    while (depth > 0) {
+      const btDbvtNode* node = stack_[--depth];
+      // A box test first: most nodes lie wholly beside a short ray.
+      const glm::vec3 end = origin + direction * std::min(reach, 1e30f);
+      if (glm::any(glm::greaterThan(Min(*node), glm::max(origin, end))) ||
+          glm::any(glm::lessThan(Max(*node), glm::min(origin, end))) ||
+          !RayMeetsBox(origin, inverse, Min(*node), Max(*node), reach))
+        continue;
       if (node->isleaf()) {
         reach = visit(*static_cast<ShapePart*>(node->data), reach);
       } else {
-        stack_.push_back(node->childs[1]);
-        stack_.push_back(node->childs[0]);
+        Push(depth, node->childs[1]);
+        Push(depth, node->childs[0]);
       }
     }
-  }
+  });
 }
 
 }  // namespace engine::detail
