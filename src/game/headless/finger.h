@@ -9,7 +9,9 @@ namespace tc {
 
 // Drags the pointer along world-space strokes through the main camera, as a finger on the glass
 // would: it presses at a stroke's first point, slides along it at a steady speed (re-projecting
-// every frame, so a moving camera is followed) and lifts for a frame before the next stroke.
+// every frame, so a moving camera is followed) and lifts for a frame before the next stroke. Like a
+// finger it cannot reach past the screen's edge: it waits there until the camera brings the next
+// stretch of the stroke into view.
 class Finger {
  public:
   // Speed along the ground in world units per second.
@@ -22,7 +24,7 @@ class Finger {
   void Feed(engine::World& world, float frameTime);
 
  private:
-  glm::vec2 PointAlong(const std::vector<glm::vec2>& stroke) const;
+  glm::vec2 PointAlong(const std::vector<glm::vec2>& stroke, float travelled) const;
 
   float speed_;
   std::deque<std::vector<glm::vec2>> strokes_;

@@ -80,7 +80,9 @@ class HeadlessGame {
                                        .preferences = MakeStore(options)}),
         runner_(world_, options.frameTime),
         finger_(kFingerSpeed) {
+    // Each play is a fresh run of the game, even when one process plays several (tests).
     UIManager::ResetStatics();
+    MOXInit::isInit = false;
     world_.SetPhysics(&physics_);
     ApplyGameLayerCollisions(physics_);
     if (options.ads == "sim") binding_.emplace(world_, std::make_shared<engine::SimulatedNativeLayer>());
@@ -110,12 +112,12 @@ class HeadlessGame {
     }
   }
 
-  engine::Json Outcome() const {
+  engine::OrderedJson Outcome() const {
     const engine::Preferences& prefs = const_cast<engine::World&>(world_).prefs();
     const SoldiersParent* crowd = world_.FindObjectOfType<SoldiersParent>();
     const Tower* tower = world_.FindObjectOfType<Tower>();
     const BoxManager* box = world_.FindObjectOfType<BoxManager>();
-    engine::Json outcome = {
+    engine::OrderedJson outcome = {
         {"state", StateName(UIManager::gameState)},
         {"storedLevel", prefs.GetInt(StoredPrefsManager::LEVELKEY)},
         {"coins", UIManager::COINS},
@@ -150,7 +152,7 @@ class HeadlessGame {
   }
 
   void Trace(std::string_view event, const engine::Json& fields) {
-    engine::Json line = {{"frame", world_.time().frameCount}, {"event", event}};
+    engine::OrderedJson line = {{"frame", world_.time().frameCount}, {"event", event}};
     for (const auto& [key, value] : fields.items()) line[key] = value;
     out_ << line.dump() << '\n';
   }

@@ -4,5 +4,7 @@
 
 namespace engine {
 using Json = nlohmann::json;
+// Keeps members in insertion order: for output that people read line by line.
+using OrderedJson = nlohmann::ordered_json;
 using JsonError = nlohmann::json::exception;
 }  // namespace engine

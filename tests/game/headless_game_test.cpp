@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/headless/headless_game.h"
+#include "game/level_file.h"
+#include "platform/core/json.h"
+
+namespace {
+
+struct Play {
+  int exitCode = 0;
+  std::vector<engine::Json> trace;
+  engine::Json outcome;
+  std::string text;
+  std::string errors;
+
+  bool Has(const std::string& event) const {
+    return std::any_of(trace.begin(), trace.end(), [&](const engine::Json& l) { return l["event"] == event; });
+  }
+};
+
+Play RunGame(const tc::HeadlessOptions& options) {
+  std::ostringstream out, err;
+  Play play;
+  play.exitCode = tc::RunHeadlessGame(options, out, err);
+  play.text = out.str();
+  play.errors = err.str();
+  std::istringstream lines(play.text);
+  for (std::string line; std::getline(lines, line);) {
+    engine::Json json = engine::Json::parse(line);
+    if (json.contains("event")) play.trace.push_back(json);
+    else play.outcome = json;
+  }
+  return play;
+}
+
+std::vector<tc::LevelDefinition> ShippedLevels() {
+  return tc::LoadLevelFolder(std::filesystem::path(TC_ASSETS_DIR) / "levels");
+}
+
+TEST(HeadlessGame, EveryLevelIsWonWithItsSolutionWithinItsTimeAndNotWithoutDigging) {
+  const auto levels = ShippedLevels();
+  ASSERT_GE(levels.size(), 3u);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    tc::HeadlessOptions options;
+    options.level = static_cast<int>(i);
+    options.seconds = levels[i].solutionSeconds;
+    options.trace = true;
+    options.solution = true;
+    const Play won = RunGame(options);
+    ASSERT_EQ(won.exitCode, 0) << won.errors;
+    const auto tower = std::find_if(won.trace.begin(), won.trace.end(),
+                                    [](const engine::Json& l) { return l["event"] == "towerComplete"; });
+    ASSERT_NE(tower, won.trace.end()) << levels[i].name << " not won with its solution:\n" << won.text;
+    EXPECT_EQ((*tower)["stars"], 3);
+    EXPECT_TRUE(won.Has("levelComplete"));
+    EXPECT_EQ(won.outcome["state"], "LEVELCOMPLETE");
+    EXPECT_EQ(won.outcome["enemiesLeft"], 0);
+    EXPECT_GT(won.outcome["coins"].get<int>(), 0);
+
+    options.solution = false;
+    const Play idle = RunGame(options);
+    EXPECT_FALSE(idle.Has("levelComplete")) << levels[i].name << " won without digging";
+    EXPECT_FALSE(idle.Has("towerComplete"));
+    EXPECT_FALSE(idle.Has("gate"));
+  }
+}
+
+TEST(HeadlessGame, TheSameSeedAndInputPlayTheSameGameByteForByte) {
+  tc::HeadlessOptions options;
+  options.level = 1;
+  options.seconds = 20;
+  options.solution = options.trace = true;
+  options.seed = 7;
+  const Play first = RunGame(options);
+  const Play second = RunGame(options);
+  EXPECT_EQ(first.text, second.text);
+  EXPECT_TRUE(first.Has("gate"));
+}
+
+TEST(HeadlessGame, ANewPlayersFirstSessionEndsOnTheNextLevelWithTheTutorialDone) {
+  tc::HeadlessOptions options;
+  options.scriptFile = std::string(TC_TEST_DATA_DIR) + "/game/first_session.jsonl";
+  options.seconds = 27;
+  options.trace = true;
+  const Play play = RunGame(options);
+  ASSERT_EQ(play.exitCode, 0) << play.errors;
+  EXPECT_TRUE(play.Has("towerComplete"));
+  EXPECT_EQ(play.outcome["state"], "MENU");
+  EXPECT_EQ(play.outcome["storedLevel"], 1);
+  EXPECT_EQ(play.outcome["tutorialStep"], 4);
+  EXPECT_EQ(play.outcome["popLevel"], 2);
+  // 70 from the coin offer, 20 + 50 for the two crowd upgrades, 10 for each of the three guards.
+  EXPECT_EQ(play.outcome["coins"], 30);
+}
+
+TEST(HeadlessGame, ABadScriptLineIsNamedAndNothingIsPlayed) {
+  const auto script = std::filesystem::temp_directory_path() / "tc-bad-script.jsonl";
+  {
+    std::ofstream out(script);
+    out << "{\"frame\": 3, \"tap\": \"play\"}\n{\"frame\": 4, \"fly\": true}\n";
+  }
+  tc::HeadlessOptions options;
+  options.scriptFile = script.string();
+  const Play play = RunGame(options);
+  std::filesystem::remove(script);
+  EXPECT_EQ(play.exitCode, 2);
+  EXPECT_NE(play.errors.find("line 2: unknown field \"fly\""), std::string::npos) << play.errors;
+  EXPECT_TRUE(play.text.empty());
+}
+
+}  // namespace
