@@ -6,6 +6,9 @@ class GameObject;
 
 namespace tc {
 
+// The name the grid template is registered under.
+inline constexpr const char* kMeshGridTemplateName = "MeshGrid";
+
 // Layer of the grids' wall colliders: the ground that soldiers probe and the dig ray hits.
 inline constexpr int kTerrainLayer = 8;
 
