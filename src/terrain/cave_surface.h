@@ -21,38 +21,40 @@ class CaveSurface {
              float squareSize, engine::Mesh& mesh, OutlineLinks& links);
 
  private:
-  // A vertex that a triangle of a partly open square uses, with the node it stands on when it is a
-  // corner (x = -1 for an edge point).
-  struct RimVertex {
-    std::int32_t vertex;
-    std::int32_t x;
-    std::int32_t y;
-  };
-
   void PrepareLattice(int nodesX, int nodesY, float squareSize);
   int CountAndClassify(const Array2D<std::int32_t>& map, std::int32_t& vertexCount);
   void ResetColumns(int nodesY);
   void NextColumn();
+  using SquareEmitter = void (CaveSurface::*)(int x, int y);
+  static const SquareEmitter kInnerSquareEmitters[16];
+
   void EmitSquare(int x, int y, int configuration);
-  void EmitSolidSquare(int x, int y);
-  std::int32_t PointIndex(SquarePoint point, int x, int y);
-  std::int32_t Corner(std::vector<std::int32_t>& column, int x, int y);
-  std::int32_t EdgePoint(std::int32_t& slot, int x, int y, float percent, glm::vec3 direction);
+  template <int kConfiguration>
+  void EmitInnerSquare(int x, int y);
+  template <SquarePoint kPoint>
+  std::int32_t& Slot(int y);
+  template <SquarePoint kPoint>
+  std::int32_t NewPointVertex(int x, int y);
+  void EmitSolidRun(int x, int firstY, int endY);
+  std::int32_t NewPointVertex(SquarePoint point, int x, int y);
   std::int32_t NewVertex(glm::vec3 position, glm::vec2 uv);
-  void AddRimTriangle(std::int32_t a, std::int32_t b, std::int32_t c, const std::int32_t (&nodeX)[3],
-                      const std::int32_t (&nodeY)[3]);
+  void AddRimFan(const std::int32_t (&index)[6], int triangleCount);
   bool IsOutlineEdge(SquareEdge edge, int x, int y) const;
   bool TouchesSolidSquare(int x, int y) const;
   void FinishNormals();
   glm::vec2 TextureCoordinate(glm::vec3 position) const;
 
   // This build's inputs and outputs.
-  const Array2D<float>* xPercents_ = nullptr;
-  const Array2D<float>* yPercents_ = nullptr;
+  const float* xPercentCells_ = nullptr;
+  const float* yPercentCells_ = nullptr;
+  int nodesY_ = 0;
   float squareSize_ = 0.0f;
   int squaresX_ = 0;
   int squaresY_ = 0;
   engine::Mesh* mesh_ = nullptr;
+  glm::vec3* positions_ = nullptr;  // mesh_'s buffers, sized for this build
+  glm::vec2* uvs_ = nullptr;
+  float* rimSums_ = nullptr;
   OutlineLinks* links_ = nullptr;
   std::int32_t nextVertex_ = 0;
   size_t nextIndex_ = 0;
@@ -60,16 +62,17 @@ class CaveSurface {
 
   float uvLow_ = 0.0f;
   float uvHigh_ = 0.0f;
+  float uvSpanReciprocal_ = 0.0f;  // 1 / (uvHigh_ - uvLow_) when that is a power of two, else 0
   std::vector<float> nodeX_, nodeZ_;  // cell-centre coordinates along x and z
   std::vector<float> nodeU_, nodeV_;  // their texture coordinates
   std::vector<std::uint8_t> solid_;   // map value exactly 1, per node
-  std::vector<std::uint8_t> configurations_;
+  std::vector<std::uint8_t> configurations_;  // per square at its bottom-left node's index, zero-padded
+  const std::uint8_t* squareConfigurations_ = nullptr;  // square (x, y) at x * nodesY + y
   std::vector<std::int32_t> cornerColumn_, nextCornerColumn_;  // vertex of each node, -1 if none yet
   std::vector<std::int32_t> aboveColumn_, nextAboveColumn_;    // vertex of each +z edge point
   std::vector<std::int32_t> rightColumn_;                      // vertex of each +x edge point
-  std::vector<float> rimNormalSums_;     // y of the summed face normals, per rim vertex
-  std::vector<std::uint64_t> onRim_;     // used by a triangle of a partly open square
-  std::vector<RimVertex> rimVertices_;
+  std::vector<float> rimNormalSums_;     // y of the summed face normals of partly open squares
+  std::vector<std::int32_t> sumNormalVertices_;  // normals that follow from rimNormalSums_
 };
 
 }  // namespace tc

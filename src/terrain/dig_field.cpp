@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "terrain/wide_vector_clones.h"
+
 namespace tc {
 namespace {
 
@@ -11,17 +13,20 @@ inline float ClampFraction(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f 
 
 // The rim crossing between this cell's field a and its +z neighbour's field b: where the straight
 // line between them reaches 1, measured from this cell. Equal fields (difference 0) give no crossing
-// and leave the old fraction; `changed` says which.
+// and leave the old fraction; `changed` says which. The division runs either way, so the loops
+// over a row stay free of branches.
 inline float CrossingTowardsY(float a, float b, float previous, bool& changed) {
   const float d = a - b;
+  const float t = ClampFraction(1.0f - (1.0f - b) / d);
   changed = d != 0.0f;
-  return changed ? ClampFraction(1.0f - (1.0f - b) / d) : previous;
+  return changed ? t : previous;
 }
 // As above towards the +x neighbour.
 inline float CrossingTowardsX(float a, float b, float previous, bool& changed) {
   const float d = b - a;
+  const float t = ClampFraction((1.0f - a) / d);
   changed = d != 0.0f;
-  return changed ? ClampFraction((1.0f - a) / d) : previous;
+  return changed ? t : previous;
 }
 
 // Opens the cells (c.x + i, c.y + j) with i² + j² <= radius² that lie inside the grid. Squares in
@@ -71,24 +76,26 @@ void DigField::DrawCircles(const GridCells& cells, const GridLattice& lattice, s
   if (!pending_.empty()) ReplayPendingCrossings(cells, centres, topFraction);
 }
 
-void DigField::AddBlobField(const GridCells& cells, Coord c, float topFraction) {
+TC_WIDE_VECTOR_CLONES void DigField::AddBlobField(const GridCells& cells, Coord c, float topFraction) {
   const float* botFractionsX = xPowers_.Row(c.tileX);
   const float* botFractionsY = zPowers_.Row(c.tileY);
-  for (std::int32_t x = 0; x < gridSize_; ++x) {
+  const std::int32_t size = gridSize_;
+  for (std::int32_t x = 0; x < size; ++x) {
     const float botFraction = botFractionsX[x];
     float* field = cells.metaPercents.Row(x);
     std::int32_t* map = cells.map.Row(x);
     if (botFraction != 0.0f) {
-      for (std::int32_t y = 0; y < gridSize_; ++y) {
+      for (std::int32_t y = 0; y < size; ++y) {
         const float value = field[y] + topFraction / (botFractionsY[y] + botFraction);
         field[y] = value;
         map[y] = value >= 1.0f ? 0 : map[y];
       }
     } else {
       // The blob's own column: its centre cell gets exactly 1.
-      for (std::int32_t y = 0; y < gridSize_; ++y) {
+      for (std::int32_t y = 0; y < size; ++y) {
         const float botFractionBis = botFractionsY[y];
-        const float value = field[y] + (botFractionBis == 0.0f ? 1.0f : topFraction / (botFractionBis + botFraction));
+        const float contribution = botFractionBis == 0.0f ? 1.0f : topFraction / (botFractionBis + botFraction);
+        const float value = field[y] + contribution;
         field[y] = value;
         map[y] = value >= 1.0f ? 0 : map[y];
       }
@@ -96,23 +103,24 @@ void DigField::AddBlobField(const GridCells& cells, Coord c, float topFraction) 
   }
 }
 
-void DigField::UpdateCrossings(const GridCells& cells, bool collectPending) {
+TC_WIDE_VECTOR_CLONES void DigField::UpdateCrossings(const GridCells& cells, bool collectPending) {
   pending_.clear();
-  for (std::int32_t x = 0; x + 1 < gridSize_; ++x) {
+  const std::int32_t size = gridSize_;
+  for (std::int32_t x = 0; x + 1 < size; ++x) {
     const float* field = cells.metaPercents.Row(x);
     const float* nextField = cells.metaPercents.Row(x + 1);
     float* xPercents = cells.xPercents.Row(x);
     float* yPercents = cells.yPercents.Row(x);
     int unchanged = 0;
-    for (std::int32_t y = 0; y + 1 < gridSize_; ++y) {
+    for (std::int32_t y = 0; y + 1 < size; ++y) {
       bool changedY = false;
       bool changedX = false;
       yPercents[y] = CrossingTowardsY(field[y], field[y + 1], yPercents[y], changedY);
       xPercents[y] = CrossingTowardsX(field[y], nextField[y], xPercents[y], changedX);
-      unchanged += static_cast<int>(!changedY) + static_cast<int>(!changedX);
+      if (collectPending) unchanged += static_cast<int>(!changedY) + static_cast<int>(!changedX);
     }
-    if (unchanged == 0 || !collectPending) continue;
-    for (std::int32_t y = 0; y + 1 < gridSize_; ++y) {
+    if (unchanged == 0) continue;
+    for (std::int32_t y = 0; y + 1 < size; ++y) {
       if (field[y] - field[y + 1] == 0.0f) pending_.push_back({x, y, false});
       if (nextField[y] - field[y] == 0.0f) pending_.push_back({x, y, true});
     }

@@ -1,8 +1,5 @@
 #include "terrain/mesh_generator.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "platform/core/game_object.h"
 
 namespace tc {
@@ -28,21 +25,24 @@ void MeshGenerator::CreateWallMesh() {
   mesh.uv.clear();
   const glm::vec3* top = caveMesh_->vertices.data();
   const glm::vec3 down(0.0f, -kWallDepth, 0.0f);
+  // Top a, top b, bottom a, bottom b: two triangles facing out, then the same two facing in.
+  static constexpr std::uint32_t kQuad[12] = {0, 2, 3, 3, 1, 0, 0, 3, 2, 3, 0, 1};
   glm::vec3* vertex = mesh.vertices.data();
   std::uint32_t* index = mesh.triangles.data();
   std::uint32_t start = 0;
   for (size_t o = 0; o < outlines_.size(); ++o) {
     const auto outline = outlines_[o];
+    glm::vec3 b = top[outline[0]];
     for (size_t i = 0; i + 1 < outline.size(); ++i) {
-      const glm::vec3 a = top[outline[i]];
-      const glm::vec3 b = top[outline[i + 1]];
-      *vertex++ = a;
-      *vertex++ = b;
-      *vertex++ = a + down;
-      *vertex++ = b + down;
-      const std::uint32_t quad[12] = {start + 0, start + 2, start + 3, start + 3, start + 1, start + 0,
-                                      start + 0, start + 3, start + 2, start + 3, start + 0, start + 1};
-      index = std::copy(std::begin(quad), std::end(quad), index);
+      const glm::vec3 a = b;
+      b = top[outline[i + 1]];
+      vertex[0] = a;
+      vertex[1] = b;
+      vertex[2] = a + down;
+      vertex[3] = b + down;
+      vertex += 4;
+      for (int k = 0; k < 12; ++k) index[k] = start + kQuad[k];
+      index += 12;
       start += 4;
     }
   }

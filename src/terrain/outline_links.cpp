@@ -11,21 +11,10 @@ void OutlineLinks::Reset(std::int32_t vertexCount) {
   const size_t words = (static_cast<size_t>(vertexCount) + 63) / 64;
   if (links_.size() < 2 * static_cast<size_t>(vertexCount)) links_.resize(2 * static_cast<size_t>(vertexCount));
   pending_.assign(words, 0);
-  linked_.assign(words, 0);
 }
 
-void OutlineLinks::Add(std::int32_t vertex, std::int32_t neighbour) {
-  std::int32_t* links = &links_[2 * static_cast<size_t>(vertex)];
-  if ((linked_[vertex >> 6] & Bit(vertex)) == 0) {
-    linked_[vertex >> 6] |= Bit(vertex);
-    pending_[vertex >> 6] |= Bit(vertex);
-    links[0] = neighbour;
-    links[1] = -1;
-    return;
-  }
-  if (links[1] >= 0) [[unlikely]]
-    throw std::logic_error("outline vertex " + std::to_string(vertex) + " has more than two outline edges");
-  links[1] = neighbour;
+void OutlineLinks::ThrowThirdEdge(std::int32_t vertex) {
+  throw std::logic_error("outline vertex " + std::to_string(vertex) + " has more than two outline edges");
 }
 
 std::int32_t OutlineLinks::NextPending(std::int32_t from) const {

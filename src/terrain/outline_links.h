@@ -10,10 +10,22 @@ namespace tc {
 // on an outline. A vertex of a marching-squares surface has at most two such neighbours.
 class OutlineLinks {
  public:
-  // Forgets every edge; vertices 0 .. vertexCount - 1 have no neighbours.
+  // Forgets every edge, for a surface of vertexCount vertices.
   void Reset(std::int32_t vertexCount);
+  // A vertex that may get outline neighbours: it starts with none. Vertices never prepared must
+  // never get any.
+  void Prepare(std::int32_t vertex) {
+    links_[2 * static_cast<size_t>(vertex)] = -1;
+    links_[2 * static_cast<size_t>(vertex) + 1] = -1;
+  }
   // Records the neighbour after those recorded before it.
-  void Add(std::int32_t vertex, std::int32_t neighbour);
+  void Add(std::int32_t vertex, std::int32_t neighbour) {
+    std::int32_t* links = &links_[2 * static_cast<size_t>(vertex)];
+    if (links[1] >= 0) [[unlikely]]
+      ThrowThirdEdge(vertex);
+    links[links[0] >= 0 ? 1 : 0] = neighbour;
+    pending_[vertex >> 6] |= Bit(vertex);
+  }
   // The first neighbour of the vertex that is not yet on an outline, or -1.
   std::int32_t ConnectedVertex(std::int32_t vertex) const {
     const std::int32_t first = links_[2 * static_cast<size_t>(vertex)];
@@ -29,13 +41,13 @@ class OutlineLinks {
   std::int32_t NextPending(std::int32_t from) const;
 
  private:
+  [[noreturn]] static void ThrowThirdEdge(std::int32_t vertex);
   static std::uint64_t Bit(std::int32_t vertex) { return std::uint64_t{1} << (vertex & 63); }
   bool IsPending(std::int32_t vertex) const { return (pending_[vertex >> 6] & Bit(vertex)) != 0; }
 
   std::int32_t vertexCount_ = 0;
-  std::vector<std::int32_t> links_;      // two per vertex, -1 where unused; valid while pending or checked
-  std::vector<std::uint64_t> pending_;   // has neighbours and is not yet on an outline
-  std::vector<std::uint64_t> linked_;    // has at least one neighbour
+  std::vector<std::int32_t> links_;     // two per prepared vertex, -1 where unused
+  std::vector<std::uint64_t> pending_;  // has neighbours and is not yet on an outline
 };
 
 }  // namespace tc

@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferentialCase{16, 0.1337f, glm::vec3(-1, 0, 2), true, 6},
                     DifferentialCase{3, 0.5f, glm::vec3(0.0f), true, 7},
                     DifferentialCase{2, 1.0f, glm::vec3(0.0f), true, 8}),
-    [](const testing::TestParamInfo<DifferentialCase>& info) {
-      return "size" + std::to_string(info.param.size) + (info.param.arbitraryState ? "_saved" : "_fresh") + "_seed" +
-             std::to_string(info.param.seed);
+    [](const testing::TestParamInfo<DifferentialCase>& param) {
+      return "size" + std::to_string(param.param.size) + (param.param.arbitraryState ? "_saved" : "_fresh") + "_seed" +
+             std::to_string(param.param.seed);
     });
 
 // Cell states other than 0 and 1, and fractions off the cell side, which the game never writes:
