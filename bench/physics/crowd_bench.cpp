@@ -160,6 +160,7 @@ BENCHMARK(BM_SoldierOverlapSphere);
 // One short wall probe and one unlimited ray across the arena (the dig ray's kind).
 void BM_Raycast(benchmark::State& state) {
   EngineArena scene(1000, 100);
+  scene.world.Step(0.02f);
   const bool probe = state.range(0) == 0;
   const glm::vec3 from = probe ? glm::vec3(5.5f, -0.4f, 20) : glm::vec3(0, 20, -10);
   const glm::vec3 direction = probe ? glm::vec3(1, 0, 0.2f) : glm::vec3(0.1f, -0.4f, 1);

@@ -98,6 +98,9 @@ std::unique_ptr<btCollisionObject> MakeStaticObject(btCollisionShape& shape) {
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(&shape);
   object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  // Asleep, Bullet leaves its bounds alone each step; the physics world updates them when the
+  // object is moved.
+  object->setActivationState(ISLAND_SLEEPING);
   return object;
 }
 
@@ -139,9 +142,10 @@ PhysicsWorld& PhysicsWorld::Of(const World& world) {
 void PhysicsWorld::Simulate(float dt) {
   bullet_->queries.Tidy();
   FollowTransforms();
+  bullet_->scene.dispatcher().ForgetTriggerPairs();
   bullet_->scene.dynamics().stepSimulation(dt, 0, dt);
   FollowBodies();
-  const auto began = bullet_->triggers.Update(bullet_->scene.dispatcher());
+  const auto began = bullet_->triggers.Update(bullet_->scene.dispatcher(), bullet_->scene.dynamics());
   enters_.insert(enters_.end(), began.begin(), began.end());
 }
 

@@ -36,13 +36,12 @@ struct TriggerScene : PhysicsScene {
 TEST(Triggers, EntryIsReportedOnceToBothSidesWhenTheShapesReallyMeet) {
   TriggerScene scene;
   scene.Gate("gate", {0, 0, 5});
-  // 0.5 units per step: the sphere's front reaches the gate's face (z = 4.5) in step 8; contacts
-  // are found at the start of a step, so the entry is seen in step 9.
+  // 0.5 units per step: the sphere's front reaches the gate's face (z = 4.5) in step 8.
   auto& runner = scene.Runner("runner", {0, 0, 0}, {0, 0, 25});
   // Passes the gate's corner: its bounds meet the gate's, its surface never does.
   scene.Runner("grazer", {2.45f, 2.45f, 0}, {0, 0, 25});
   scene.Steps(20);
-  EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<runner@9", "runner<gate@9"}));
+  EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<runner@8", "runner<gate@8"}));
   // It passed through: a trigger does not push back.
   EXPECT_GT(runner.transform().position().z, 9);
   // Coming back in is a new entry.
@@ -56,11 +55,12 @@ TEST(Triggers, SimultaneousEntriesComeInEnablingOrderAndDisabledTriggersStaySile
   TriggerScene scene;
   scene.Gate("gate", {0, 0, 2});
   scene.Gate("closed", {20, 0, 2}).SetEnabled(false);
+  // 0.2 units per step: the fronts reach the gate's face (z = 1.5) in step 5.
   scene.Runner("b", {1, 0, 0}, {0, 0, 10});
   scene.Runner("a", {-1, 0, 0}, {0, 0, 10});
   scene.Runner("c", {20, 0, 0}, {0, 0, 10});
   scene.Steps(10);
-  EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<b@6", "b<gate@6", "gate<a@6", "a<gate@6"}));
+  EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<b@5", "b<gate@5", "gate<a@5", "a<gate@5"}));
 }
 
 TEST(Triggers, ABodyStartingInsideEntersInTheFirstStep) {

@@ -1,5 +1,7 @@
 #include "platform/physics/internal/bullet_scene.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "platform/physics/internal/collider_entry.h"
 
 namespace engine::detail {
@@ -20,6 +22,8 @@ BulletScene::BulletScene() {
   dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
   // Static objects are moved only by the physics world, which updates their bounds itself.
   dynamics_.setForceUpdateAllAabbs(false);
+  // Islands matter for sleeping, which these bodies never do; one batch saves sorting them.
+  dynamics_.getSimulationIslandManager()->setSplitIslands(false);
   // Leaves stretched half a body ahead of its motion: a running crowd re-sorts its tree less often.
   broadphase_.m_prediction = 0.5f;
 }

@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/internal/round_collision_algorithm.h"
+#include "platform/physics/internal/trigger_dispatcher.h"
 
 namespace engine::detail {
 
@@ -12,7 +13,8 @@ class PairFilter final : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
-// The Bullet objects behind one physics world, with exact round-shape contacts for crowds.
+// The Bullet objects behind one physics world, set up for crowds: exact round-shape contacts,
+// triggers kept out of the contacts, and one solver batch for all islands.
 class BulletScene {
  public:
   static constexpr int kSolverIterations = 10;
@@ -22,11 +24,11 @@ class BulletScene {
   BulletScene& operator=(const BulletScene&) = delete;
 
   btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
-  btCollisionDispatcher& dispatcher() { return dispatcher_; }
+  TriggerDispatcher& dispatcher() { return dispatcher_; }
 
  private:
   btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_{&configuration_};
+  TriggerDispatcher dispatcher_{&configuration_};
   RoundCollisionAlgorithm::Registration roundContacts_{dispatcher_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

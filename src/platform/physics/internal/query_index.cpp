@@ -32,7 +32,7 @@ void QueryIndex::Tidy() {
     btDbvt& tree = trees_[layer];
     if (!tree.m_root) continue;
     if (4 * insertsSinceRebuild_[layer] > tree.m_leaves) {
-      tree.optimizeTopDown();
+      tree.optimizeTopDown(8);
       insertsSinceRebuild_[layer] = 0;
     } else {
       tree.optimizeIncremental(1 + tree.m_leaves / 100);

@@ -2,31 +2,17 @@
 
 #include <algorithm>
 
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-
 #include "platform/physics/internal/collider_entry.h"
+#include "platform/physics/internal/shape_overlap.h"
 
 namespace engine::detail {
-namespace {
 
-bool Touching(const btPersistentManifold& manifold) {
-  for (int i = 0; i < manifold.getNumContacts(); ++i)
-    if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
-  return false;
-}
-
-}  // namespace
-
-std::vector<TriggerContact> TriggerTracker::Update(btCollisionDispatcher& dispatcher) {
+std::vector<TriggerContact> TriggerTracker::Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world) {
   current_.clear();
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject& object0 = *manifold.getBody0();
-    const btCollisionObject& object1 = *manifold.getBody1();
-    if (object0.hasContactResponse() && object1.hasContactResponse()) continue;
-    if (!Touching(manifold)) continue;
-    const ColliderEntry* a = PartOf(object0).entry;
-    const ColliderEntry* b = PartOf(object1).entry;
+  for (const auto& [part0, part1] : dispatcher.triggerPairs()) {
+    if (!ShapesTouch(*part0, *part1, world)) continue;
+    const ColliderEntry* a = part0->entry;
+    const ColliderEntry* b = part1->entry;
     // Between two triggers, the earlier one counts as the body.
     const bool aIsTrigger = a->trigger && (!b->trigger || a->serial > b->serial);
     const ColliderEntry* body = aIsTrigger ? b : a;

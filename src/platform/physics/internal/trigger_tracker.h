@@ -2,19 +2,20 @@
 #include <cstdint>
 #include <vector>
 
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include "platform/core/world.h"
+#include "platform/physics/internal/trigger_dispatcher.h"
 
 namespace engine::detail {
 
 // Finds the body–trigger pairs that began to overlap in a step. Bullet has no such event: after
-// each step the pairs whose contacts really touch (distance ≤ 0; bounds alone meet too early) are
+// each step the trigger pairs whose shapes really touch (bounds alone meet too early) are
 // compared with those of the step before.
 class TriggerTracker {
  public:
   // The pairs that touch now and did not in the previous step, ordered by body, then trigger.
-  std::vector<TriggerContact> Update(btCollisionDispatcher& dispatcher);
+  std::vector<TriggerContact> Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world);
 
  private:
   struct Pair {
