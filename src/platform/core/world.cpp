@@ -556,6 +556,7 @@ void World::RunPhysics() {
 }
 
 void World::DispatchTrigger(const TriggerContact& contact) {
+  if (physics_ && !physics_->StillReports(contact)) return;
   GameObject* body = Resolve(contact.body);
   GameObject* trigger = Resolve(contact.trigger);
   if (!body || !trigger) return;

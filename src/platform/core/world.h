@@ -44,6 +44,9 @@ class PhysicsSimulation {
   virtual ~PhysicsSimulation() = default;
   virtual void Simulate(float dt) = 0;
   virtual std::vector<TriggerContact> TakeTriggerEnters() = 0;
+  // Whether a taken contact is still to be delivered: an earlier trigger hook of the same step
+  // may have disabled one of its shapes, and a disabled shape reports nothing.
+  virtual bool StillReports(const TriggerContact& /*contact*/) const { return true; }
 };
 
 // Draws a frame (a window or an offscreen target).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/bullet_convert.h"
@@ -140,16 +139,35 @@ PhysicsWorld& PhysicsWorld::Of(const World& world) {
 // ---- the step
 
 void PhysicsWorld::Simulate(float dt) {
+  enters_.erase(enters_.begin(), enters_.begin() + static_cast<std::ptrdiff_t>(entersTaken_));
+  entersTaken_ = 0;
   bullet_->queries.Tidy();
   FollowTransforms();
   bullet_->scene.dispatcher().ForgetTriggerPairs();
   bullet_->scene.dynamics().stepSimulation(dt, 0, dt);
   FollowBodies();
-  const auto began = bullet_->triggers.Update(bullet_->scene.dispatcher(), bullet_->scene.dynamics());
-  enters_.insert(enters_.end(), began.begin(), began.end());
+  for (const auto& pair : bullet_->triggers.Update(bullet_->scene.dispatcher(), bullet_->scene.dynamics()))
+    enters_.push_back({{pair.body, pair.trigger}, pair.bodyCollider, pair.bodySerial, pair.triggerCollider, pair.triggerSerial});
 }
 
-std::vector<TriggerContact> PhysicsWorld::TakeTriggerEnters() { return std::exchange(enters_, {}); }
+std::vector<TriggerContact> PhysicsWorld::TakeTriggerEnters() {
+  std::vector<TriggerContact> contacts;
+  for (std::size_t i = entersTaken_; i < enters_.size(); ++i) contacts.push_back(enters_[i].contact);
+  entersTaken_ = enters_.size();
+  return contacts;
+}
+
+bool PhysicsWorld::StillReports(const TriggerContact& contact) const {
+  // Colliders live as long as their objects: once both objects resolve, the pointers are good.
+  if (!contact.body.get() || !contact.trigger.get()) return false;
+  const auto registered = [](const Collider* collider, std::uint64_t serial) {
+    return collider->entry_ && collider->entry_->serial == serial;
+  };
+  return std::any_of(enters_.begin(), enters_.end(), [&](const FoundEnter& found) {
+    return found.contact.body == contact.body && found.contact.trigger == contact.trigger &&
+           registered(found.body, found.bodySerial) && registered(found.trigger, found.triggerSerial);
+  });
+}
 
 void PhysicsWorld::FollowTransforms() {
   for (const auto& entry : entries_) {

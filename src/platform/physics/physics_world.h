@@ -51,6 +51,8 @@ class PhysicsWorld final : public PhysicsSimulation {
   void Simulate(float dt) override;
   // The body–trigger pairs whose overlap began in the last step, each once.
   std::vector<TriggerContact> TakeTriggerEnters() override;
+  // False once a shape of the contact has been disabled (or rebuilt) since the step found it.
+  bool StillReports(const TriggerContact& contact) const override;
 
   // The nearest hit along the ray on the mask's layers, up to maxDistance (no limit by default).
   // A ray starting inside a solid shape does not hit that shape.
@@ -101,7 +103,16 @@ class PhysicsWorld final : public PhysicsSimulation {
   CollisionMatrix matrix_;
   std::vector<std::unique_ptr<detail::ColliderEntry>> entries_;
   std::uint64_t lastSerial_ = 0;
-  std::vector<TriggerContact> enters_;
+  // A trigger entry found by a step, with the two registrations it was found for.
+  struct FoundEnter {
+    TriggerContact contact;
+    const Collider* body;
+    std::uint64_t bodySerial;
+    const Collider* trigger;
+    std::uint64_t triggerSerial;
+  };
+  std::vector<FoundEnter> enters_;
+  std::size_t entersTaken_ = 0;  // the first ones have been handed out
   mutable std::uint64_t lastOverlapQuery_ = 0;
 };
 

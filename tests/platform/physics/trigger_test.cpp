@@ -63,6 +63,20 @@ TEST(Triggers, SimultaneousEntriesComeInEnablingOrderAndDisabledTriggersStaySile
   EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<b@5", "b<gate@5", "gate<a@5", "a<gate@5"}));
 }
 
+// A gate that lets one body through and then closes, as a used-up subtractor does.
+struct OneShotGate : engine::Component {
+  void OnTriggerEnter(engine::GameObject&) override { gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false); }
+};
+
+TEST(Triggers, AShapeDisabledByAnEarlierEntryOfTheSameStepReportsNoMore) {
+  TriggerScene scene;
+  scene.Gate("gate", {0, 0, 2}).gameObject().AddComponent<OneShotGate>();
+  scene.Runner("first", {1, 0, 0}, {0, 0, 10});
+  scene.Runner("second", {-1, 0, 0}, {0, 0, 10});
+  scene.Steps(10);
+  EXPECT_EQ(scene.log, (std::vector<std::string>{"gate<first@5", "first<gate@5"}));
+}
+
 TEST(Triggers, ABodyStartingInsideEntersInTheFirstStep) {
   TriggerScene scene;
   scene.Gate("tower", {0, 0, 0});

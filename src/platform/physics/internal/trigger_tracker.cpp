@@ -7,7 +7,7 @@
 
 namespace engine::detail {
 
-std::vector<TriggerContact> TriggerTracker::Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world) {
+std::vector<TriggerTracker::Pair> TriggerTracker::Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world) {
   current_.clear();
   for (const auto& [part0, part1] : dispatcher.triggerPairs()) {
     if (!ShapesTouch(*part0, *part1, world)) continue;
@@ -17,16 +17,16 @@ std::vector<TriggerContact> TriggerTracker::Update(const TriggerDispatcher& disp
     const bool aIsTrigger = a->trigger && (!b->trigger || a->serial > b->serial);
     const ColliderEntry* body = aIsTrigger ? b : a;
     const ColliderEntry* trigger = aIsTrigger ? a : b;
-    current_.push_back({body->serial, trigger->serial, body->object, trigger->object});
+    current_.push_back({body->serial, trigger->serial, body->object, trigger->object, body->collider, trigger->collider});
   }
   std::sort(current_.begin(), current_.end());
   current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
 
-  std::vector<TriggerContact> began;
+  std::vector<Pair> began;
   auto before = previous_.begin();
   for (const Pair& pair : current_) {
     while (before != previous_.end() && *before < pair) ++before;
-    if (before == previous_.end() || !(*before == pair)) began.push_back({pair.body, pair.trigger});
+    if (before == previous_.end() || !(*before == pair)) began.push_back(pair);
   }
   std::swap(previous_, current_);
   return began;

@@ -4,8 +4,12 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include "platform/core/world.h"
+#include "platform/core/object_ref.h"
 #include "platform/physics/internal/trigger_dispatcher.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace engine::detail {
 
@@ -14,18 +18,22 @@ namespace engine::detail {
 // compared with those of the step before.
 class TriggerTracker {
  public:
-  // The pairs that touch now and did not in the previous step, ordered by body, then trigger.
-  std::vector<TriggerContact> Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world);
-
- private:
+  // A body and a trigger that touch, named by collider and by the registration it had then.
   struct Pair {
     std::uint64_t bodySerial, triggerSerial;
     ObjectRef body, trigger;
+    const Collider* bodyCollider;
+    const Collider* triggerCollider;
     bool operator<(const Pair& o) const {
       return bodySerial != o.bodySerial ? bodySerial < o.bodySerial : triggerSerial < o.triggerSerial;
     }
     bool operator==(const Pair& o) const { return bodySerial == o.bodySerial && triggerSerial == o.triggerSerial; }
   };
+
+  // The pairs that touch now and did not in the previous step, ordered by body, then trigger.
+  std::vector<Pair> Update(const TriggerDispatcher& dispatcher, btCollisionWorld& world);
+
+ private:
   std::vector<Pair> previous_, current_;
 };
 
