@@ -16,11 +16,13 @@ run_pass() {
   (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 }
 
-run_pass "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised like a release, without debug information, which costs a third of the build time.
+run_pass "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 if [[ $quick -eq 0 ]]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # -O1 keeps the physics-heavy scene tests quick while the sanitizers still see everything.
-  run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
+  # Line tables are enough for the sanitizers' stack traces and much cheaper to build than full
+  # debug information.
+  run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O0" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
 fi
 echo "== all passes green"
