@@ -72,7 +72,7 @@ void CaveSurface::Build(const Array2D<std::int32_t>& map, const Array2D<float>& 
 
   ResetColumns(nodesY);
   for (int x = 0; x < squaresX_; ++x) {
-    const std::uint8_t* columnConfigurations = squareConfigurations_ + static_cast<size_t>(x) * (squaresY_ + 1);
+    const std::uint8_t* columnConfigurations = squareConfigurations_ + static_cast<size_t>(x) * nodesY;
     const bool innerColumn = x > 0 && x < squaresX_ - 1;
     int y = 0;
     while (y < squaresY_) {
@@ -87,6 +87,8 @@ void CaveSurface::Build(const Array2D<std::int32_t>& map, const Array2D<float>& 
       if (configuration != 0) {
         if (innerColumn && y > 0 && y < squaresY_ - 1)
           (this->*kInnerSquareEmitters[configuration])(x, y);
+        else if (configuration == 15)
+          EmitSolidBorderSquare(x, y);
         else
           EmitSquare(x, y, configuration);
       }
@@ -246,8 +248,33 @@ void CaveSurface::EmitSolidRun(int x, int firstY, int endY) {
   nextVertex_ = vertex;
 }
 
-// A square on the grid's border: its points get vertices as they are first met, and the cell sides
-// along the border are outline edges as well.
+// A solid square on the grid's border. Its top-right corner is new; its top-left one is new in the
+// first column, its bottom-right one in the first row, its bottom-left one in the first square. The
+// cell sides along the border are its outline edges, in the order its triangles list them.
+void CaveSurface::EmitSolidBorderSquare(int x, int y) {
+  using P = SquarePoint;
+  const std::int32_t topLeft = x == 0 ? (Slot<P::TopLeft>(y) = NewPointVertex<P::TopLeft>(x, y)) : Slot<P::TopLeft>(y);
+  const std::int32_t topRight = Slot<P::TopRight>(y) = NewPointVertex<P::TopRight>(x, y);
+  const std::int32_t bottomRight =
+      y == 0 ? (Slot<P::BottomRight>(y) = NewPointVertex<P::BottomRight>(x, y)) : Slot<P::BottomRight>(y);
+  const std::int32_t bottomLeft =
+      x == 0 && y == 0 ? (Slot<P::BottomLeft>(y) = NewPointVertex<P::BottomLeft>(x, y)) : Slot<P::BottomLeft>(y);
+  std::uint32_t* out = mesh_->triangles.data() + nextIndex_;
+  const std::int32_t fan[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
+  for (int k = 0; k < 6; ++k) out[k] = static_cast<std::uint32_t>(fan[k]);
+  nextIndex_ += 6;
+  const auto link = [&](std::int32_t a, std::int32_t b) {
+    links_->Add(a, b);
+    links_->Add(b, a);
+  };
+  if (y == squaresY_ - 1) link(topLeft, topRight);
+  if (x == squaresX_ - 1) link(topRight, bottomRight);
+  if (x == 0) link(topLeft, bottomLeft);
+  if (y == 0) link(bottomRight, bottomLeft);
+}
+
+// A partly open square on the grid's border: its points get vertices as they are first met, and the
+// cell sides along the border are outline edges as well.
 void CaveSurface::EmitSquare(int x, int y, int configuration) {
   using P = SquarePoint;
   const SquareCase& square = SquareCaseFor(configuration);

@@ -29,6 +29,7 @@ class CaveSurface {
   static const SquareEmitter kInnerSquareEmitters[16];
 
   void EmitSquare(int x, int y, int configuration);
+  void EmitSolidBorderSquare(int x, int y);
   template <int kConfiguration>
   void EmitInnerSquare(int x, int y);
   template <SquarePoint kPoint>

@@ -7,6 +7,8 @@
 #include "platform/render/mesh_filter.h"
 #include "terrain/mesh_generator.h"
 #include "terrain/reference/reference_mesh_grid.h"
+#include "terrain/reference/reference_terrain.h"
+#include "terrain/terrain_generator.h"
 #include "terrain_test_world.h"
 
 // The fast grid against the literal transcription: identical cells, vertices, triangles, normals,
@@ -207,6 +209,40 @@ TEST(DifferentialStroke, ACrossingThatEndsEqualKeepsItsLastDifferingFraction) {
   grid.EditMesh(previous, hit, radius);
   reference.EditMesh(previous, hit, radius);
   ExpectSameCells(grid, reference, "two far blobs");
+}
+
+// Whole terrains: the layout, the routing of each stroke to its candidate grids, and every grid's
+// cells and meshes.
+TEST(DifferentialTerrain, StrokesAcrossGridSeamsReachTheSameGridsWithTheSameResults) {
+  const int columns = 3, rows = 2, size = 17;
+  const float scale = 0.5f;
+  tctest::TerrainTestWorld world;
+  auto& generator = world.world().CreateObject("Terrain").AddComponent<tc::TerrainGenerator>();
+  generator.meshGridTemplate = tctest::kGridTemplate;
+  generator.xSubdivisions = columns;
+  generator.ySubdivisions = rows;
+  generator.gridSize = size;
+  generator.gridScale = scale;
+  generator.GenerateTerrain();
+  tcref::ReferenceTerrain reference(columns, rows, size, scale);
+
+  std::mt19937 random(21);
+  std::uniform_real_distribution<float> x(-14.0f, 14.0f), z(-5.0f, 14.0f), step(-1.5f, 1.5f);
+  std::uniform_int_distribution<int> radius(1, 3);
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    const glm::vec3 hit(x(random), 0, z(random));
+    const glm::vec3 previous = hit + glm::vec3(step(random), 0, step(random));
+    const int r = radius(random);
+    generator.EditMeshGrids(previous, hit, r);
+    reference.EditMeshGrids(previous, hit, r);
+  }
+  ASSERT_EQ(generator.meshGrids().size(), reference.grids().size());
+  for (size_t k = 0; k < reference.grids().size(); ++k) {
+    const MeshGrid& grid = *generator.meshGrids()[k];
+    ASSERT_EQ(grid.transform().position(), reference.grids()[k].position) << "grid " << k;
+    ExpectSameCells(grid, reference.grids()[k], "grid " + std::to_string(k));
+    ExpectSameMeshes(grid, reference.grids()[k], "grid " + std::to_string(k));
+  }
 }
 
 }  // namespace

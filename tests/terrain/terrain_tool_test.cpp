@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/render/mesh_filter.h"
 #include "terrain/terrain_file.h"
 #include "terrain_test_world.h"
@@ -59,7 +60,10 @@ TEST(TerrainTool, FullMeshOfASavedGridMatchesTheGridBitForBit) {
   grid.Configure(21, 0.3f);
   grid.EditMesh(glm::vec3(-2, 0, 0), glm::vec3(1, 0, 1), 2);
   const auto path = std::filesystem::temp_directory_path() / ("tc_tool_grid_" + std::to_string(::getpid()) + ".json");
-  tc::SaveMeshGridDataFile(path, grid.GetData());
+  {
+    engine::LogCapture quiet;
+    tc::SaveMeshGridDataFile(path, grid.GetData());
+  }
   grid.EditMesh(glm::vec3(1, 0, 1), glm::vec3(-1.5f, 0, 2.2f), 3);
   grid.EditMesh(glm::vec3(0.4f, 0, -2), glm::vec3(0.4f, 0, -2), 1);
 
