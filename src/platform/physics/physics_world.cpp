@@ -61,7 +61,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
       return box;
     }
     case ColliderShape::Kind::Mesh:
-      break;
+      break;  // meshes are built tile by tile
   }
   return nullptr;
 }
@@ -88,7 +88,7 @@ std::unique_ptr<btRigidBody> MakeBody(const Rigidbody& settings, btCollisionShap
   } else {
     body->setLinearVelocity(ToBullet(settings.velocity()) * LinearFactor(settings));
   }
-  // Game bodies get their velocities written every frame: sleeping would only add wake-up order.
+  // Bodies never fall asleep: the game writes their velocities every frame anyway.
   body->setActivationState(DISABLE_DEACTIVATION);
   return body;
 }
@@ -101,6 +101,16 @@ std::unique_ptr<btCollisionObject> MakeStaticObject(btCollisionShape& shape) {
   // object is moved.
   object->setActivationState(ISLAND_SLEEPING);
   return object;
+}
+
+// Puts a collision object in place at once, as a teleport: no sweep from where it was.
+void Place(btCollisionObject& object, const btTransform& placement) {
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    body->setCenterOfMassTransform(placement);
+  } else {
+    object.setWorldTransform(placement);
+    object.setInterpolationWorldTransform(placement);
+  }
 }
 
 btTransform PartTransform(const ColliderEntry& entry) {
@@ -350,9 +360,7 @@ void PhysicsWorld::Enlist(ColliderEntry& entry, ShapePart& part) {
   object.setUserPointer(&part);
   object.setUserIndex(static_cast<int>(entry.serial));
   if (entry.trigger) object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  const btTransform placement = PartTransform(entry);
-  object.setWorldTransform(placement);
-  object.setInterpolationWorldTransform(placement);
+  Place(object, PartTransform(entry));
   const int group = static_cast<int>(LayerBit(entry.layer));
   const int mask = static_cast<int>(matrix_.MaskOf(entry.layer));
   btDiscreteDynamicsWorld& dynamics = bullet_->scene.dynamics();
@@ -378,8 +386,7 @@ void PhysicsWorld::Relist(ColliderEntry& entry, int layer) {
 void PhysicsWorld::PlaceParts(ColliderEntry& entry) {
   const btTransform placement = PartTransform(entry);
   for (const auto& part : entry.parts) {
-    part->object->setWorldTransform(placement);
-    part->object->setInterpolationWorldTransform(placement);
+    Place(*part->object, placement);
     bullet_->scene.dynamics().updateSingleAabb(part->object.get());
     NoteCore(*part);
     glm::vec3 min, max;

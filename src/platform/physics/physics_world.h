@@ -51,7 +51,7 @@ class PhysicsWorld final : public PhysicsSimulation {
   void Simulate(float dt) override;
   // The body–trigger pairs whose overlap began in the last step, each once.
   std::vector<TriggerContact> TakeTriggerEnters() override;
-  // False once a shape of the contact has been disabled (or rebuilt) since the step found it.
+  // False once a shape of the contact has been disabled since the step found it.
   bool StillReports(const TriggerContact& contact) const override;
 
   // The nearest hit along the ray on the mask's layers, up to maxDistance (no limit by default).
@@ -79,8 +79,8 @@ class PhysicsWorld final : public PhysicsSimulation {
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
-  // Builds the collider's parts afresh (new size, trigger flag, body settings), keeping its place
-  // in the listing order.
+  // Builds the collider's parts afresh (new size, trigger flag, body settings); it stays the same
+  // collider for contacts that began before and for ties between hits.
   void Rebuild(Collider& collider);
   void MeshChanged(MeshCollider& collider);
   void RigidbodyEnabled(Rigidbody& rigidbody);
@@ -99,10 +99,6 @@ class PhysicsWorld final : public PhysicsSimulation {
   void FollowTransforms();
   void FollowBodies();
 
-  std::unique_ptr<Bullet> bullet_;
-  CollisionMatrix matrix_;
-  std::vector<std::unique_ptr<detail::ColliderEntry>> entries_;
-  std::uint64_t lastSerial_ = 0;
   // A trigger entry found by a step, with the two registrations it was found for.
   struct FoundEnter {
     TriggerContact contact;
@@ -111,6 +107,11 @@ class PhysicsWorld final : public PhysicsSimulation {
     const Collider* trigger;
     std::uint64_t triggerSerial;
   };
+
+  std::unique_ptr<Bullet> bullet_;
+  CollisionMatrix matrix_;
+  std::vector<std::unique_ptr<detail::ColliderEntry>> entries_;
+  std::uint64_t lastSerial_ = 0;
   std::vector<FoundEnter> enters_;
   std::size_t entersTaken_ = 0;  // the first ones have been handed out
   mutable std::uint64_t lastOverlapQuery_ = 0;

@@ -43,7 +43,7 @@ struct ColliderEntry {
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body that drives it, if any
   ObjectRef object;
-  std::uint64_t serial = 0;  // registration order: the order queries and contacts are listed in
+  std::uint64_t serial = 0;  // registration order: orders trigger entries and breaks ties between hits
   int layer = 0;
   bool trigger = false;
   glm::vec3 center{0.0f};
