@@ -1,8 +1,8 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <map>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 namespace tcbench {
 

@@ -162,8 +162,8 @@ TC_WIDE_VECTOR_CLONES int CaveSurface::CountAndClassify(const Array2D<std::int32
   int emptySquares = 0;
   const std::int64_t squares = nodes - nodesY - 1;
   for (std::int64_t i = 0; i < squares; ++i) {
-    const std::uint8_t configuration = static_cast<std::uint8_t>(
-        8 * solid[i + 1] + 4 * solid[i + nodesY + 1] + 2 * solid[i + nodesY] + solid[i]);
+    const std::uint8_t configuration =
+        static_cast<std::uint8_t>(8 * solid[i + 1] + 4 * solid[i + nodesY + 1] + 2 * solid[i + nodesY] + solid[i]);
     squareConfigurations[i] = configuration;
     emptySquares += configuration == 0;
   }
@@ -279,8 +279,8 @@ void CaveSurface::EmitSquare(int x, int y, int configuration) {
   using P = SquarePoint;
   const SquareCase& square = SquareCaseFor(configuration);
   // The vertex slot of each of the square's eight points, in SquarePoint order.
-  std::int32_t* const slots[8] = {&Slot<P::TopLeft>(y),     &Slot<P::TopRight>(y),     &Slot<P::BottomRight>(y),
-                                  &Slot<P::BottomLeft>(y),  &Slot<P::CentreTop>(y),    &Slot<P::CentreRight>(y),
+  std::int32_t* const slots[8] = {&Slot<P::TopLeft>(y),      &Slot<P::TopRight>(y),  &Slot<P::BottomRight>(y),
+                                  &Slot<P::BottomLeft>(y),   &Slot<P::CentreTop>(y), &Slot<P::CentreRight>(y),
                                   &Slot<P::CentreBottom>(y), &Slot<P::CentreLeft>(y)};
   std::int32_t index[6];
   for (int k = 0; k < square.pointCount; ++k) {
@@ -295,8 +295,7 @@ void CaveSurface::EmitSquare(int x, int y, int configuration) {
     *out++ = static_cast<std::uint32_t>(index[t + 2]);
   }
   nextIndex_ += 3 * static_cast<size_t>(square.triangleCount());
-  if (configuration != 15)
-    AddRimFan(index, square.triangleCount());
+  if (configuration != 15) AddRimFan(index, square.triangleCount());
 
   // Edges in the order (a, b), (a, c), (b, c), so each vertex meets its neighbours in the order its
   // triangles list them.
@@ -396,15 +395,16 @@ void CaveSurface::EmitInnerSquare(int x, int y) {
     (
         [&] {
           constexpr SquarePoint kPoint = kSquare.points[K];
-          constexpr bool kNew = kPoint == SquarePoint::TopRight || kPoint == SquarePoint::CentreTop ||
-                                kPoint == SquarePoint::CentreRight;
+          constexpr bool kNew =
+              kPoint == SquarePoint::TopRight || kPoint == SquarePoint::CentreTop || kPoint == SquarePoint::CentreRight;
           if constexpr (kNew)
             index[K] = Slot<kPoint>(y) = NewPointVertex<kPoint>(x, y);
           else
             index[K] = Slot<kPoint>(y);
         }(),
         ...);
-  }(std::make_index_sequence<kSquare.pointCount>{});
+  }
+  (std::make_index_sequence<kSquare.pointCount>{});
   std::uint32_t* out = mesh_->triangles.data() + nextIndex_;
   for (int t = 0; t < kSquare.triangleCount(); ++t) {
     out[3 * t] = static_cast<std::uint32_t>(index[0]);
@@ -492,13 +492,13 @@ void CaveSurface::FinishNormals() {
   }
   glm::vec3* normals = mesh_->normals.data();
   // Four normals at a time: three full vector stores instead of eight partial ones.
-  static constexpr glm::vec3 kFourUp[4] = {glm::vec3(0, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)};
+  static constexpr glm::vec3 kFourUp[4] = {glm::vec3(0, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0),
+                                           glm::vec3(0, 1, 0)};
   const size_t count = mesh_->normals.size();
   size_t i = 0;
   for (; i + 4 <= count; i += 4) std::memcpy(normals + i, kFourUp, sizeof kFourUp);
   for (; i < count; ++i) normals[i] = glm::vec3(0, 1, 0);
   for (const std::int32_t vertex : sumNormalVertices_) normals[vertex] = NormalFromSum(rimSums_[vertex]);
 }
-
 
 }  // namespace tc

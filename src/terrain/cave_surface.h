@@ -63,17 +63,17 @@ class CaveSurface {
 
   float uvLow_ = 0.0f;
   float uvHigh_ = 0.0f;
-  float uvSpanReciprocal_ = 0.0f;  // 1 / (uvHigh_ - uvLow_) when that is a power of two, else 0
-  std::vector<float> nodeX_, nodeZ_;  // cell-centre coordinates along x and z
-  std::vector<float> nodeU_, nodeV_;  // their texture coordinates
-  std::vector<std::uint8_t> solid_;   // map value exactly 1, per node
-  std::vector<std::uint8_t> configurations_;  // per square at its bottom-left node's index, zero-padded
+  float uvSpanReciprocal_ = 0.0f;                       // 1 / (uvHigh_ - uvLow_) when that is a power of two, else 0
+  std::vector<float> nodeX_, nodeZ_;                    // cell-centre coordinates along x and z
+  std::vector<float> nodeU_, nodeV_;                    // their texture coordinates
+  std::vector<std::uint8_t> solid_;                     // map value exactly 1, per node
+  std::vector<std::uint8_t> configurations_;            // per square at its bottom-left node's index, zero-padded
   const std::uint8_t* squareConfigurations_ = nullptr;  // square (x, y) at x * nodesY + y
   std::vector<std::int32_t> cornerColumn_, nextCornerColumn_;  // vertex of each node, -1 if none yet
   std::vector<std::int32_t> aboveColumn_, nextAboveColumn_;    // vertex of each +z edge point
   std::vector<std::int32_t> rightColumn_;                      // vertex of each +x edge point
-  std::vector<float> rimNormalSums_;     // y of the summed face normals of partly open squares
-  std::vector<std::int32_t> sumNormalVertices_;  // normals that follow from rimNormalSums_
+  std::vector<float> rimNormalSums_;                           // y of the summed face normals of partly open squares
+  std::vector<std::int32_t> sumNormalVertices_;                // normals that follow from rimNormalSums_
 };
 
 }  // namespace tc

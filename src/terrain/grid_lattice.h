@@ -15,8 +15,8 @@ struct GridLattice {
 
   // World coordinate of the centre of cell `tile` along one planar axis whose origin is `axisOrigin`.
   float Coordinate(std::int32_t tile, float axisOrigin) const {
-    return 0.5f * gridScale + (gridScale * static_cast<float>(tile) + (-0.5f * gridScale * static_cast<float>(gridSize))) +
-           axisOrigin;
+    return 0.5f * gridScale +
+           (gridScale * static_cast<float>(tile) + (-0.5f * gridScale * static_cast<float>(gridSize))) + axisOrigin;
   }
   // World x of the centre of column `tileX`.
   float X(std::int32_t tileX) const { return Coordinate(tileX, origin.x); }

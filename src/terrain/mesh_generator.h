@@ -27,8 +27,8 @@ class MeshGenerator : public engine::Component {
   engine::Ref<engine::MeshFilter> cave;   // receives the top-surface mesh
 
   // Rebuilds both meshes from the cells; squareSize is the side of one cell.
-  void GenerateMesh(const Array2D<std::int32_t>& map, const Array2D<float>& xPercents,
-                    const Array2D<float>& yPercents, float squareSize);
+  void GenerateMesh(const Array2D<std::int32_t>& map, const Array2D<float>& xPercents, const Array2D<float>& yPercents,
+                    float squareSize);
 
   // The last build's top-surface vertices.
   const std::vector<glm::vec3>& vertices() const { return caveMesh_->vertices; }

@@ -33,7 +33,8 @@ Array2D<T> SavedSquare(const std::shared_ptr<const std::vector<T>>& flat, const 
 }
 
 MeshGridData::Ints FlatInts(const Array2D<std::int32_t>& square) {
-  return std::make_shared<const std::vector<std::int32_t>>(ArrayUtils::TwoDimensionalArrayToOneDimensionalArray(square));
+  return std::make_shared<const std::vector<std::int32_t>>(
+      ArrayUtils::TwoDimensionalArrayToOneDimensionalArray(square));
 }
 
 MeshGridData::Floats FlatFloats(const Array2D<float>& square) {

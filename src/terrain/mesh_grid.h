@@ -49,9 +49,7 @@ class MeshGrid : public engine::Component {
   // Solid neighbours of a cell, counting the outside of the grid as solid (0..8).
   std::int32_t GetNeighbourWalls(std::int32_t gridX, std::int32_t gridY) const;
   // Whether the cell lies inside the grid.
-  bool IsInMapRange(std::int32_t x, std::int32_t y) const {
-    return x >= 0 && x < gridSize && y >= 0 && y < gridSize;
-  }
+  bool IsInMapRange(std::int32_t x, std::int32_t y) const { return x >= 0 && x < gridSize && y >= 0 && y < gridSize; }
 
   // ---- digging
   // One dig stroke from previousPos to hitPoint (world points), radius in cells; rebuilds the mesh once.

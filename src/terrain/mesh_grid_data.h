@@ -13,10 +13,10 @@ struct MeshGridData {
   using Ints = std::shared_ptr<const std::vector<std::int32_t>>;
   using Floats = std::shared_ptr<const std::vector<float>>;
 
-  Ints map;              // 1 solid ground, 0 dug open
-  Floats xPercents;      // rim crossing along +x, as a fraction of the cell side
-  Floats yPercents;      // rim crossing along +z
-  Floats metaPercents;   // accumulated dig field; a cell opens once it reaches 1
+  Ints map;             // 1 solid ground, 0 dug open
+  Floats xPercents;     // rim crossing along +x, as a fraction of the cell side
+  Floats yPercents;     // rim crossing along +z
+  Floats metaPercents;  // accumulated dig field; a cell opens once it reaches 1
 
   MeshGridData() = default;
   MeshGridData(Ints _map, Floats _xPercents, Floats _yPercents, Floats _metaPercents)

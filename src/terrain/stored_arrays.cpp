@@ -27,8 +27,8 @@ std::vector<T> Decode(std::string_view text) {
   std::vector<T> values(bytes.size() / 4);
   for (size_t i = 0; i < values.size(); ++i) {
     const std::uint8_t* b = &bytes[4 * i];
-    const std::uint32_t word = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
-                               (std::uint32_t{b[3]} << 24);
+    const std::uint32_t word =
+        std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
     values[i] = std::bit_cast<T>(word);
   }
   return values;

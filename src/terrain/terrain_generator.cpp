@@ -15,7 +15,8 @@ void TerrainGenerator::GenerateTerrain(const TerrainGeneratorData& terrainData) 
 }
 
 void TerrainGenerator::GenerateTerrain(const std::vector<MeshGridData>& meshGridDatas) {
-  const size_t needed = static_cast<size_t>(std::max(xSubdivisions, 0)) * static_cast<size_t>(std::max(ySubdivisions, 0));
+  const size_t needed =
+      static_cast<size_t>(std::max(xSubdivisions, 0)) * static_cast<size_t>(std::max(ySubdivisions, 0));
   if (meshGridDatas.size() < needed)
     throw std::invalid_argument("TerrainGenerator: " + std::to_string(meshGridDatas.size()) + " grid records for " +
                                 std::to_string(needed) + " grids");

@@ -39,7 +39,8 @@ std::int32_t ReadInt(const engine::Json& object, const std::string& key, const s
     number = value.get<std::int64_t>();
     inRange = number <= highest;
   }
-  if (!inRange || number < lowest) Fail(field, "must be from " + std::to_string(lowest) + " to " + std::to_string(highest));
+  if (!inRange || number < lowest)
+    Fail(field, "must be from " + std::to_string(lowest) + " to " + std::to_string(highest));
   return static_cast<std::int32_t>(number);
 }
 
@@ -121,12 +122,12 @@ TerrainGeneratorData TerrainGeneratorDataFromJson(const engine::Json& json, cons
   const auto expected = static_cast<std::uint64_t>(data.terrainSettings.xSubdivisions) *
                         static_cast<std::uint64_t>(data.terrainSettings.ySubdivisions);
   if (records.size() != expected)
-    Fail(recordsField, "expected " + std::to_string(expected) + " grid records (xSubdivisions × ySubdivisions), found " +
-                           std::to_string(records.size()));
+    Fail(recordsField, "expected " + std::to_string(expected) +
+                           " grid records (xSubdivisions × ySubdivisions), found " + std::to_string(records.size()));
   data.meshGridsDatas.reserve(records.size());
   for (size_t k = 0; k < records.size(); ++k)
-    data.meshGridsDatas.push_back(MeshGridDataFromJson(records[k], data.terrainSettings.gridSize,
-                                                       recordsField + "[" + std::to_string(k) + "]."));
+    data.meshGridsDatas.push_back(
+        MeshGridDataFromJson(records[k], data.terrainSettings.gridSize, recordsField + "[" + std::to_string(k) + "]."));
   return data;
 }
 

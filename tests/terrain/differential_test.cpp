@@ -133,20 +133,20 @@ TEST_P(Differential, RandomStrokesGiveTheSameCellsAndMeshesAsTheTranscription) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, Differential,
-    testing::Values(DifferentialCase{64, 0.25f, glm::vec3(0.0f), false, 1},
-                    DifferentialCase{64, 0.25f, glm::vec3(-15.75f, 0, 31.5f), true, 2},
-                    DifferentialCase{33, 0.3f, glm::vec3(3.7f, 0, -12.1f), false, 3},
-                    DifferentialCase{33, 0.3f, glm::vec3(3.7f, 0, -12.1f), true, 4},
-                    DifferentialCase{17, 1.0f, glm::vec3(0.5f, 0, 0.5f), true, 5},
-                    DifferentialCase{16, 0.1337f, glm::vec3(-1, 0, 2), true, 6},
-                    DifferentialCase{3, 0.5f, glm::vec3(0.0f), true, 7},
-                    DifferentialCase{2, 1.0f, glm::vec3(0.0f), true, 8}),
-    [](const testing::TestParamInfo<DifferentialCase>& param) {
-      return "size" + std::to_string(param.param.size) + (param.param.arbitraryState ? "_saved" : "_fresh") + "_seed" +
-             std::to_string(param.param.seed);
-    });
+INSTANTIATE_TEST_SUITE_P(States, Differential,
+                         testing::Values(DifferentialCase{64, 0.25f, glm::vec3(0.0f), false, 1},
+                                         DifferentialCase{64, 0.25f, glm::vec3(-15.75f, 0, 31.5f), true, 2},
+                                         DifferentialCase{33, 0.3f, glm::vec3(3.7f, 0, -12.1f), false, 3},
+                                         DifferentialCase{33, 0.3f, glm::vec3(3.7f, 0, -12.1f), true, 4},
+                                         DifferentialCase{17, 1.0f, glm::vec3(0.5f, 0, 0.5f), true, 5},
+                                         DifferentialCase{16, 0.1337f, glm::vec3(-1, 0, 2), true, 6},
+                                         DifferentialCase{3, 0.5f, glm::vec3(0.0f), true, 7},
+                                         DifferentialCase{2, 1.0f, glm::vec3(0.0f), true, 8}),
+                         [](const testing::TestParamInfo<DifferentialCase>& param) {
+                           return "size" + std::to_string(param.param.size) +
+                                  (param.param.arbitraryState ? "_saved" : "_fresh") + "_seed" +
+                                  std::to_string(param.param.seed);
+                         });
 
 // Cell states other than 0 and 1, and fractions off the cell side, which the game never writes:
 // both builders must still agree (the normals then come from the renderer's full recomputation).
@@ -181,9 +181,8 @@ TEST(DifferentialStroke, ACrossingThatEndsEqualKeepsItsLastDifferingFraction) {
   std::vector<float> metas(size * size);
   for (int x = 0; x < size; ++x)
     for (int y = 0; y < size; ++y) metas[x * size + y] = y % 2 == 0 ? 1.0f : std::nextafter(1.0f, 2.0f);
-  const tc::MeshGridData data =
-      tctest::Record(std::vector<int>(size * size, 1), std::vector<float>(size * size, 0.5f),
-                     std::vector<float>(size * size, 0.5f), metas);
+  const tc::MeshGridData data = tctest::Record(std::vector<int>(size * size, 1), std::vector<float>(size * size, 0.5f),
+                                               std::vector<float>(size * size, 0.5f), metas);
   // Cell t is centred on x = t - 3.5; two blobs, on cells -2000 and -2001.
   const glm::vec3 hit(-2003.5f, 0, -0.5f), previous(-2004.5f, 0, -0.5f);
   const int radius = 1760;
@@ -197,8 +196,8 @@ TEST(DifferentialStroke, ACrossingThatEndsEqualKeepsItsLastDifferingFraction) {
   int endedEqualAfterDiffering = 0;
   for (int x = 0; x < size - 1; ++x)
     for (int y = 0; y < size - 1; ++y)
-      endedEqualAfterDiffering += stepwise.metaPercents[x][y] == stepwise.metaPercents[x][y + 1] &&
-                                  afterFirst[x][y] != afterFirst[x][y + 1];
+      endedEqualAfterDiffering +=
+          stepwise.metaPercents[x][y] == stepwise.metaPercents[x][y + 1] && afterFirst[x][y] != afterFirst[x][y + 1];
   ASSERT_GT(endedEqualAfterDiffering, 0) << "the setup no longer produces the case it tests";
 
   tctest::TerrainTestWorld world;

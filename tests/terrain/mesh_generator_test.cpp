@@ -1,3 +1,5 @@
+#include "terrain/mesh_generator.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/mesh_filter.h"
-#include "terrain/mesh_generator.h"
 #include "terrain_test_world.h"
 
 using tc::MeshGenerator;

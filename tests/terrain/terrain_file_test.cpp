@@ -1,17 +1,17 @@
+#include "terrain/terrain_file.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include <unistd.h>
-
 #include "terrain/base64.h"
 #include "terrain/stored_arrays.h"
 #include "terrain/terrain_data_error.h"
-#include "terrain/terrain_file.h"
 #include "terrain/terrain_json.h"
 #include "terrain_test_world.h"
 
@@ -75,7 +75,8 @@ TEST(TerrainFile, SavingThenLoadingGivesIdenticalArrays) {
                       std::pair{saved.yPercents, data.meshGridsDatas[0].yPercents},
                       std::pair{saved.metaPercents, data.meshGridsDatas[0].metaPercents}}) {
     ASSERT_EQ(a->size(), b->size());
-    for (size_t i = 0; i < a->size(); ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>((*a)[i]), std::bit_cast<std::uint32_t>((*b)[i]));
+    for (size_t i = 0; i < a->size(); ++i)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>((*a)[i]), std::bit_cast<std::uint32_t>((*b)[i]));
   }
   EXPECT_FALSE(loaded.meshGridsDatas[1].map);
 }
@@ -143,7 +144,7 @@ TEST(TerrainFile, FileErrorsNameTheFileAndTheJsonPosition) {
   }
   EXPECT_THAT([&] { tc::LoadTerrainFile(path); },
               testing::ThrowsMessage<tc::TerrainDataError>(path.string() + ": meshGridsDatas[0].map: expected 4 values "
-                                                                            "(gridSize 2 squared), found 1"));
+                                                                           "(gridSize 2 squared), found 1"));
   std::filesystem::remove(path);
   EXPECT_THAT([&] { tc::LoadTerrainFile(path); },
               testing::ThrowsMessage<tc::TerrainDataError>(path.string() + ": cannot be opened"));

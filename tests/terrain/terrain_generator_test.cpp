@@ -1,7 +1,8 @@
+#include "terrain/terrain_generator.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "terrain/terrain_generator.h"
 #include "terrain_test_world.h"
 
 using tc::MeshGrid;
@@ -101,17 +102,17 @@ TEST_F(TerrainGeneratorTest, TheCurrentTerrainReadsBackInTheStoredOrder) {
   generator.EditMeshGrids(glm::vec3(1, 0, 1), glm::vec3(1, 0, 1), 2);
   const std::vector<tc::MeshGridData> records = generator.GetMeshGridDatas();
   ASSERT_EQ(records.size(), 6u);
-  for (size_t k = 0; k < records.size(); ++k) EXPECT_EQ(*records[k].metaPercents,
-                                                        std::vector<float>(generator.meshGrids()[k]->metaPercents.values().begin(),
-                                                                           generator.meshGrids()[k]->metaPercents.values().end()));
+  for (size_t k = 0; k < records.size(); ++k)
+    EXPECT_EQ(*records[k].metaPercents, std::vector<float>(generator.meshGrids()[k]->metaPercents.values().begin(),
+                                                           generator.meshGrids()[k]->metaPercents.values().end()));
 }
 
 TEST(TerrainGeneratorData, CopiesShareTheFlatArraysInNewRecords) {
   tc::TerrainGeneratorData data;
   data.terrainSettings = tc::TerrainSettings(2, 3, 2, 1.0f);
   for (int k = 0; k < 6; ++k)
-    data.meshGridsDatas.push_back(
-        tctest::Record(std::vector<int>(4, k % 2), std::vector<float>(4), std::vector<float>(4), std::vector<float>(4)));
+    data.meshGridsDatas.push_back(tctest::Record(std::vector<int>(4, k % 2), std::vector<float>(4),
+                                                 std::vector<float>(4), std::vector<float>(4)));
   const std::vector<tc::MeshGridData> copies = data.GetMeshGridDatasCopy();
   ASSERT_EQ(copies.size(), 6u);
   for (size_t k = 0; k < copies.size(); ++k) {

@@ -1,7 +1,6 @@
 // trenchcrowd-terrain: builds, digs and lays out terrain grids and prints every figure as one JSON
 // object. Exit 0 on success, 1 when a data file is damaged, 2 on bad arguments.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,7 +27,9 @@ int main(int argc, char** argv) {
   tctool::MeshRequest mesh;
   std::vector<std::string> digs;
   CLI::App* meshCommand = app.add_subcommand("mesh", "one grid at the world origin, solid or saved, then dug");
-  meshCommand->add_option("--size", mesh.size, "cells per side")->required()->check(CLI::Range(1, tc::kMaxStoredGridSize));
+  meshCommand->add_option("--size", mesh.size, "cells per side")
+      ->required()
+      ->check(CLI::Range(1, tc::kMaxStoredGridSize));
   meshCommand->add_option("--scale", mesh.scale, "cell side in world units")->required()->check(CLI::PositiveNumber);
   meshCommand->add_option("--data", mesh.dataFile, "file holding one saved grid record")->check(CLI::ExistingFile);
   meshCommand->add_option("--dig", digs, "stroke PX,PZ,HX,HZ,R (repeatable; write --dig=-1,... for negatives)")
@@ -41,11 +42,15 @@ int main(int argc, char** argv) {
   CLI::App* layoutCommand = app.add_subcommand("layout", "grid centres of a terrain, and the grids a hit reaches");
   layoutCommand->add_option("--x", layout.xSubdivisions, "grids along x")->required()->check(CLI::NonNegativeNumber);
   layoutCommand->add_option("--y", layout.ySubdivisions, "grids along z")->required()->check(CLI::NonNegativeNumber);
-  layoutCommand->add_option("--size", layout.size, "cells per grid side")->required()->check(CLI::Range(1, tc::kMaxStoredGridSize));
-  layoutCommand->add_option("--scale", layout.scale, "cell side in world units")->required()->check(CLI::PositiveNumber);
+  layoutCommand->add_option("--size", layout.size, "cells per grid side")
+      ->required()
+      ->check(CLI::Range(1, tc::kMaxStoredGridSize));
+  layoutCommand->add_option("--scale", layout.scale, "cell side in world units")
+      ->required()
+      ->check(CLI::PositiveNumber);
   CLI::Option* hitOption = layoutCommand->add_option("--hit", hit, "hit point HX,HZ");
-  CLI::Option* radiusOption =
-      layoutCommand->add_option("--radius", layout.radius, "dig radius in cells")->check(CLI::Range(0, tctool::kMaxRadius));
+  CLI::Option* radiusOption = layoutCommand->add_option("--radius", layout.radius, "dig radius in cells")
+                                  ->check(CLI::Range(0, tctool::kMaxRadius));
   hitOption->needs(radiusOption);
   radiusOption->needs(hitOption);
 

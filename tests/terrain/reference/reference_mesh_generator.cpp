@@ -92,9 +92,7 @@ void ReferenceMeshGenerator::TriangulateSquare(Square& s) {
     case 2: MeshFromPoints({s.bottomRight, s.centreBottom, s.centreRight}); break;
     case 3: MeshFromPoints({s.centreRight, s.bottomRight, s.bottomLeft, s.centreLeft}); break;
     case 4: MeshFromPoints({s.topRight, s.centreRight, s.centreTop}); break;
-    case 5:
-      MeshFromPoints({s.centreTop, s.topRight, s.centreRight, s.centreBottom, s.bottomLeft, s.centreLeft});
-      break;
+    case 5: MeshFromPoints({s.centreTop, s.topRight, s.centreRight, s.centreBottom, s.bottomLeft, s.centreLeft}); break;
     case 6: MeshFromPoints({s.centreTop, s.topRight, s.bottomRight, s.centreBottom}); break;
     case 7: MeshFromPoints({s.centreTop, s.topRight, s.bottomRight, s.bottomLeft, s.centreLeft}); break;
     case 8: MeshFromPoints({s.topLeft, s.centreTop, s.centreLeft}); break;
