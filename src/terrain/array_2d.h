@@ -10,12 +10,15 @@ namespace tc {
 template <class T>
 class Array2D {
  public:
+  // An empty array (0 × 0).
   Array2D() = default;
+  // length0 × length1 elements, each `value`.
   Array2D(int length0, int length1, T value = T{})
       : length0_(length0), length1_(length1), values_(static_cast<size_t>(length0) * length1, value) {}
 
   // Length of dimension 0 or 1.
   int GetLength(int dimension) const { return dimension == 0 ? length0_ : length1_; }
+  // Element [i, j].
   T& operator()(int i, int j) { return values_[Index(i, j)]; }
   const T& operator()(int i, int j) const { return values_[Index(i, j)]; }
   // Row i: the elements [i, 0 .. length1 - 1].
