@@ -7,8 +7,10 @@ namespace engine {
 // from the bottom of the lower cap to the top of the upper one.
 class CapsuleCollider : public Collider {
  public:
+  // World units.
   float radius() const { return radius_; }
   void SetRadius(float radius);
+  // End to end, caps included; never less than twice the radius in effect.
   float height() const { return height_; }
   void SetHeight(float height);
 

@@ -20,6 +20,7 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
+  // A trigger reports bodies entering it and lets them through.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);
   // Offset of the shape from the object's origin, along the object's axes.

@@ -61,8 +61,10 @@ class PhysicsWorld final : public PhysicsSimulation {
   // Every collider on the mask's layers that touches or lies in the sphere, into results.
   void OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, std::vector<Ref<Collider>>& results) const;
 
+  // Which layers collide; queries ignore it and go by their masks.
   const CollisionMatrix& collisionMatrix() const { return matrix_; }
   void SetLayersCollide(int a, int b, bool collide);
+  // (0, -9.81, 0) unless set.
   glm::vec3 gravity() const;
   void SetGravity(glm::vec3 gravity);
 

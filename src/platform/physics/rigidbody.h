@@ -20,18 +20,22 @@ class Rigidbody : public Component {
   // World units per second.
   glm::vec3 velocity() const;
   void SetVelocity(glm::vec3 velocity);
+  // Kilograms, more than zero; only the ratio between bodies shows.
   float mass() const { return mass_; }
   void SetMass(float mass);
   // The share of the velocity lost per second, as 1 / (1 + drag × dt) per step.
   float drag() const { return drag_; }
   void SetDrag(float drag);
+  // The same for turning.
   float angularDrag() const { return angularDrag_; }
   void SetAngularDrag(float angularDrag);
+  // Whether the world's gravity pulls the body.
   bool useGravity() const { return useGravity_; }
   void SetUseGravity(bool useGravity);
   // A kinematic body is moved only by its transform; it pushes others but nothing pushes it.
   bool isKinematic() const { return isKinematic_; }
   void SetKinematic(bool kinematic);
+  // Frozen axes of motion and of turning.
   RigidbodyConstraints constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints constraints);
 

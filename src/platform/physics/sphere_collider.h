@@ -6,6 +6,7 @@ namespace engine {
 // A sphere around the collider's centre.
 class SphereCollider : public Collider {
  public:
+  // World units.
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
