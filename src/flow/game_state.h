@@ -13,4 +13,17 @@ enum class GameState : std::int32_t {
   SHOP = 5,
 };
 
+// The state's name as the game writes it ("MENU", "GAME", ...).
+constexpr const char* GameStateName(GameState state) {
+  switch (state) {
+    case GameState::MENU: return "MENU";
+    case GameState::GAME: return "GAME";
+    case GameState::LEVELCOMPLETE: return "LEVELCOMPLETE";
+    case GameState::GAMEOVER: return "GAMEOVER";
+    case GameState::SETTINGS: return "SETTINGS";
+    case GameState::SHOP: return "SHOP";
+  }
+  return "?";
+}
+
 }  // namespace tc

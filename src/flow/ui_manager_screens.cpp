@@ -26,23 +26,11 @@ constexpr int kGameScene = 0;
 // The balance the tutorial's free-coins offer tops up to.
 constexpr int kTutorialCoins = 70;
 
-const char* StateName(GameState state) {
-  switch (state) {
-    case GameState::MENU: return "MENU";
-    case GameState::GAME: return "GAME";
-    case GameState::LEVELCOMPLETE: return "LEVELCOMPLETE";
-    case GameState::GAMEOVER: return "GAMEOVER";
-    case GameState::SETTINGS: return "SETTINGS";
-    case GameState::SHOP: return "SHOP";
-  }
-  return "?";
-}
-
 // Sets the state, shows only that state's screen (none for nullptr) and reports the change.
 void ShowScreen(UIManager& manager, GameState state, const engine::CanvasGroup* screen) {
   UIManager::gameState = state;
   Utils::HideAllCGs(manager.canvases, screen);
-  PlayTrace::Emit("screen", {{"state", StateName(state)}});
+  PlayTrace::Emit("screen", {{"state", GameStateName(state)}});
 }
 
 // A manager may run without some of its screens (tests, headless play); what is missing is skipped.

@@ -38,18 +38,6 @@ namespace {
 // ordinary swipe.
 constexpr float kFingerSpeed = 12.0f;
 
-const char* StateName(GameState state) {
-  switch (state) {
-    case GameState::MENU: return "MENU";
-    case GameState::GAME: return "GAME";
-    case GameState::LEVELCOMPLETE: return "LEVELCOMPLETE";
-    case GameState::GAMEOVER: return "GAMEOVER";
-    case GameState::SETTINGS: return "SETTINGS";
-    case GameState::SHOP: return "SHOP";
-  }
-  return "?";
-}
-
 // Seconds rounded to the millisecond, so that printed times read the same on every machine.
 double Millis(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
@@ -118,7 +106,7 @@ class HeadlessGame {
     const Tower* tower = world_.FindObjectOfType<Tower>();
     const BoxManager* box = world_.FindObjectOfType<BoxManager>();
     engine::OrderedJson outcome = {
-        {"state", StateName(UIManager::gameState)},
+        {"state", GameStateName(UIManager::gameState)},
         {"storedLevel", prefs.GetInt(StoredPrefsManager::LEVELKEY)},
         {"coins", UIManager::COINS},
         {"soldiers", crowd ? crowd->transform().childCount() : 0},
@@ -210,7 +198,7 @@ class HeadlessGame {
       soldiersMax_ = std::max(soldiersMax_, crowd->transform().childCount());
     if (options_.trace && UIManager::gameState != lastState_) {
       lastState_ = UIManager::gameState;
-      Trace("state", {{"state", StateName(lastState_)}});
+      Trace("state", {{"state", GameStateName(lastState_)}});
     }
   }
 
