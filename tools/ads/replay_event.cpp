@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/input.h"
 #include "platform/core/json.h"
+#include "platform/core/json_lines.h"
 
 namespace tc {
 namespace {
@@ -113,19 +113,10 @@ ReplayEvent ParseLine(const engine::Json& line) {
 
 std::vector<ReplayEvent> ParseReplayScript(const std::string& text, const std::string& sourceName) {
   std::vector<ReplayEvent> events;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    try {
-      events.push_back(ParseLine(engine::Json::parse(line)));
-      events.back().line = number;
-    } catch (const engine::JsonError& e) {
-      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": not JSON (" + e.what() + ")");
-    } catch (const std::runtime_error& e) {
-      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": " + e.what());
-    }
-  }
+  engine::ForEachJsonLine(text, sourceName, [&](const engine::Json& line, int number) {
+    events.push_back(ParseLine(line));
+    events.back().line = number;
+  });
   std::stable_sort(events.begin(), events.end(),
                    [](const ReplayEvent& a, const ReplayEvent& b) { return a.at < b.at; });
   return events;

@@ -1,9 +1,9 @@
 #include "game/headless/script_event.h"
 
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/json.h"
+#include "platform/core/json_lines.h"
 
 namespace tc {
 namespace {
@@ -51,18 +51,7 @@ ScriptEvent ParseLine(const engine::Json& line) {
 
 std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& sourceName) {
   std::vector<ScriptEvent> events;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    try {
-      events.push_back(ParseLine(engine::Json::parse(line)));
-    } catch (const engine::JsonError& e) {
-      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": not JSON (" + e.what() + ")");
-    } catch (const std::runtime_error& e) {
-      throw std::runtime_error(sourceName + " line " + std::to_string(number) + ": " + e.what());
-    }
-  }
+  engine::ForEachJsonLine(text, sourceName, [&](const engine::Json& line, int) { events.push_back(ParseLine(line)); });
   return events;
 }
 
