@@ -200,8 +200,8 @@ TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
 INSTANTIATE_TEST_SUITE_P(Balances, CoinOffer,
                          testing::Values(CoinOfferCase{30, "+40"}, CoinOfferCase{69, "+1"}, CoinOfferCase{70, ""},
                                          CoinOfferCase{90, ""}),
-                         [](const testing::TestParamInfo<CoinOfferCase>& info) {
-                           return "coins" + std::to_string(info.param.coins);
+                         [](const testing::TestParamInfo<CoinOfferCase>& testInfo) {
+                           return "coins" + std::to_string(testInfo.param.coins);
                          });
 
 TEST_F(Screens, TwoCrowdUpgradesEndTheTutorialAndHideItsPanel) {
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, RewardedAction,
                                          RewardCase{names::kDoubleSold, Reward::DoubleCrowd},
                                          RewardCase{names::kDoubleAtt, Reward::DoubleAttack},
                                          RewardCase{names::kAdRetry, Reward::Retry}),
-                         [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.control); });
+                         [](const testing::TestParamInfo<RewardCase>& testInfo) { return std::string(testInfo.param.control); });
 
 }  // namespace
 }  // namespace tc

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradePrices,
                                          PriceCase{24, "1677721600", "110000"},
                                          PriceCase{25, "2000000000", "115000"},
                                          PriceCase{40, "2000000000", "190000"}),
-                         [](const testing::TestParamInfo<PriceCase>& info) {
-                           return "level" + std::to_string(info.param.level);
+                         [](const testing::TestParamInfo<PriceCase>& testInfo) {
+                           return "level" + std::to_string(testInfo.param.level);
                          });
 
 TEST_F(Upgrades, ExactlyThePriceBuysALevelAndThenTheVideoTakesTheButtonsPlace) {
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, CrowdPurchase,
                          testing::Values(TutorialCase{0, 1, true}, TutorialCase{1, 2, true}, TutorialCase{2, 3, true},
                                          TutorialCase{3, 4, false}, TutorialCase{4, 4, false},
                                          TutorialCase{7, 7, false}),
-                         [](const testing::TestParamInfo<TutorialCase>& info) {
-                           return "step" + std::to_string(info.param.step);
+                         [](const testing::TestParamInfo<TutorialCase>& testInfo) {
+                           return "step" + std::to_string(testInfo.param.step);
                          });
 
 TEST_F(Upgrades, AVideoUpgradeLeavesTheTutorialStepAlone) {
