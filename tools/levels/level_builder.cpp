@@ -1,5 +1,8 @@
 #include "level_builder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/world.h"
 #include "terrain/mesh_grid_template.h"
 #include "terrain/terrain_generator.h"
@@ -61,11 +64,18 @@ LevelDefinition BuildLevel(const engine::Json& source, const std::string& source
     const std::string field = "pits[" + std::to_string(i) + "]";
     const auto points = ReadPoints(sourceName, Member(sourceName, pits[i], "stroke", field + ".stroke"), field + ".stroke");
     const int radius = ReadPositiveInt(sourceName, pits[i], "radius", field + ".radius");
+    // Dug the way a finger digs: one short stroke per step, since each stroke reaches only the
+    // grids around its hit point.
     glm::vec3 previous(points.front().x, 0.0f, points.front().y);
     for (glm::vec2 p : points) {
-      const glm::vec3 hit(p.x, 0.0f, p.y);
-      terrain->EditMeshGrids(previous, hit, radius);
-      previous = hit;
+      const glm::vec3 target(p.x, 0.0f, p.y);
+      const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(previous, target) / settings.gridScale)));
+      const glm::vec3 start = previous;
+      for (int step = 1; step <= steps; ++step) {
+        const glm::vec3 hit = start + (target - start) * (static_cast<float>(step) / static_cast<float>(steps));
+        terrain->EditMeshGrids(previous, hit, radius);
+        previous = hit;
+      }
     }
   }
   auto data = std::make_shared<TerrainGeneratorData>();
