@@ -9,7 +9,7 @@
 
 #include "game/level_file.h"
 #include "platform/core/json.h"
-#include "level_builder.h"
+#include "game/level_builder.h"
 
 namespace {
 

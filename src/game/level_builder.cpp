@@ -1,4 +1,4 @@
-#include "level_builder.h"
+#include "game/level_builder.h"
 
 #include <algorithm>
 #include <cmath>
