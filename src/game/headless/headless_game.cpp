@@ -101,7 +101,7 @@ class HeadlessGame {
   }
 
   engine::OrderedJson Outcome() const {
-    const engine::Preferences& prefs = const_cast<engine::World&>(world_).prefs();
+    const engine::Preferences& prefs = world_.prefs();
     const SoldiersParent* crowd = world_.FindObjectOfType<SoldiersParent>();
     const Tower* tower = world_.FindObjectOfType<Tower>();
     const BoxManager* box = world_.FindObjectOfType<BoxManager>();
@@ -125,7 +125,7 @@ class HeadlessGame {
     return outcome;
   }
 
-  std::string PrefsDump() const { return const_cast<engine::World&>(world_).prefs().ToJson(); }
+  std::string PrefsDump() const { return world_.prefs().ToJson(); }
 
  private:
   void StartTrace() {

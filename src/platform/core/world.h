@@ -179,6 +179,7 @@ class World {
   Device& device() { return device_; }
   Resources& resources() { return resources_; }
   Preferences& prefs() { return *preferences_; }
+  const Preferences& prefs() const { return *preferences_; }
 
   void SetPhysics(PhysicsSimulation* physics) { physics_ = physics; }
   PhysicsSimulation* physics() const { return physics_; }
