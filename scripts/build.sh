@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configures (once) and builds the tree in DIR.
+# build.sh DIR [cmake options...]: configures (once) and builds the tree in DIR; with TC_TARGET set,
+# only that target and what it needs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -8,4 +9,6 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+target=()
+[[ -n "${TC_TARGET:-}" ]] && target=(--target "$TC_TARGET")
+cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"
