@@ -11,7 +11,7 @@ void RequestAd(const std::string& key, AdCallback callBack) {
   PlayTrace::Emit("ad", {{"key", key}});
   if (callBack) {
     callBack = [key, inner = std::move(callBack)] {
-      PlayTrace::Emit("adCallback", {{"key", key}});
+      PlayTrace::Emit("ad", {{"key", key}, {"callback", true}});
       inner();
     };
   }

@@ -33,8 +33,8 @@ class ScreensScene : public AdKitWorld {
   ScreensScene() {
     UIManager::ResetStatics();
     PlayTrace::SetSink([this](std::string_view event, const engine::Json& fields) {
-      if (event == "ad") trace.push_back("ad " + fields.at("key").get<std::string>());
-      if (event == "adCallback") trace.push_back("paid " + fields.at("key").get<std::string>());
+      if (event == "ad")
+        trace.push_back((fields.contains("callback") ? "paid " : "ad ") + fields.at("key").get<std::string>());
       if (event == "screen") trace.push_back("screen " + fields.at("state").get<std::string>());
       if (event == "banner" && fields.at("show").get<bool>()) trace.push_back("banner " + fields.at("key").get<std::string>());
     });

@@ -129,11 +129,7 @@ class HeadlessGame {
 
  private:
   void StartTrace() {
-    PlayTrace::SetSink([this](std::string_view event, const engine::Json& fields) {
-      // A paid-off request reads as a second "ad" line of the same key.
-      if (event == "adCallback") Trace("ad", {{"key", fields.at("key")}, {"callback", true}});
-      else Trace(event, fields);
-    });
+    PlayTrace::SetSink([this](std::string_view event, const engine::Json& fields) { Trace(event, fields); });
     levelCompleteToken_ = Level::onLevelComplete.Subscribe([this] { Trace("levelComplete", engine::Json::object()); });
     towerToken_ = UIManager::setLevelCompleteDelegate.Subscribe(
         [this](int stars) { Trace("towerComplete", {{"stars", stars}}); });
