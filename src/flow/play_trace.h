@@ -7,12 +7,11 @@
 namespace tc {
 
 // Where the game reports what happened in play (state changes, gate passes, deaths, coins,
-// advertisement requests) for headless runs and tests. Without a sink a report costs nothing.
+// advertisement requests) for headless runs and tests. Without a sink a report is dropped.
 class PlayTrace {
  public:
   using Sink = std::function<void(std::string_view event, const engine::Json& fields)>;
 
-  static bool enabled() { return static_cast<bool>(SinkSlot()); }
   static void Emit(std::string_view event, const engine::Json& fields = engine::Json::object()) {
     if (SinkSlot()) SinkSlot()(event, fields);
   }

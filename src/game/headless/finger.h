@@ -19,7 +19,6 @@ class Finger {
 
   // Queues a stroke of world (x, z) points on the ground (y = 0).
   void Drag(std::vector<glm::vec2> stroke);
-  bool busy() const { return !strokes_.empty(); }
   // Queues this frame's pointer events; call before stepping the frame.
   void Feed(engine::World& world, float frameTime);
 

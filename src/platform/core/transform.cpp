@@ -76,10 +76,5 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const {
-  for (const Transform* t = this; t; t = t->parent_)
-    if (t == &ancestor) return true;
-  return false;
-}
 
 }  // namespace engine

@@ -49,7 +49,6 @@ class Transform {
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }
   int GetSiblingIndex() const;
-  bool IsChildOf(const Transform& ancestor) const;
   const std::vector<Transform*>& children() const { return children_; }
 
  private:

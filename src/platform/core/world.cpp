@@ -330,7 +330,6 @@ void World::ApplyPendingScene() {
     if (!root->persistent_ && Resolve(root->ref())) DestroyNow(*root);
   PurgeDeadTimed();
   activeSceneName_ = scene.name;
-  activeSceneIndex_ = scene.index;
   ++constructionDepth_;
   scene.build(*this);
   --constructionDepth_;
@@ -456,8 +455,6 @@ TweenId World::Move(GameObject& target, glm::vec3 position, float duration, std:
   entry->action = std::move(onComplete);
   return AddTween(std::move(entry));
 }
-
-void World::KillTween(TweenId id) { StopRoutine(id); }
 
 void World::RunTimedEntry(TimedEntry& e) {
   GameObject* owner = Resolve(e.owner);

@@ -142,7 +142,6 @@ class World {
   void LoadScene(int buildIndex);
   void LoadScene(std::string_view name);
   const std::string& activeSceneName() const { return activeSceneName_; }
-  int activeSceneIndex() const { return activeSceneIndex_; }
   StaticEvent<const std::string&> sceneLoaded;
 
   // Runs once, before the first scene loads (the ad kit's automatic start, for example).
@@ -163,7 +162,6 @@ class World {
   TweenId MoveLocalY(GameObject& target, float y, float duration, TweenEase ease = TweenEase::OutQuad);
   TweenId Move(GameObject& target, glm::vec3 position, float duration, std::function<void()> onComplete = {},
                TweenEase ease = TweenEase::OutQuad);
-  void KillTween(TweenId id);
 
   // ---- the frame
   // One frame of the given real duration.
@@ -256,7 +254,6 @@ class World {
   int constructionDepth_ = 0;
   std::vector<ObjectRef> constructed_;  // objects made while a builder runs
   std::string activeSceneName_;
-  int activeSceneIndex_ = -1;
   std::vector<NativeMessage> nativeQueue_;
   std::vector<std::unique_ptr<TimedEntry>> timed_;
   std::uint64_t lastTimedId_ = 0;
