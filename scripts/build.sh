@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configures (once) and builds the tree in DIR; with TC_TARGET set,
+# build.sh DIR [cmake options...]: configures (once) and builds the tree in DIR (TC_JOBS jobs at once, all cores by default); with TC_TARGET set,
 # only that target and what it needs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,4 +11,4 @@ if [[ ! -f "$dir/CMakeCache.txt" ]]; then
 fi
 target=()
 [[ -n "${TC_TARGET:-}" ]] && target=(--target "$TC_TARGET")
-cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"
+cmake --build "$dir" --parallel "${TC_JOBS:-$(nproc)}" "${target[@]}"
