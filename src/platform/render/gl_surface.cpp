@@ -1,0 +1,178 @@
+#include "platform/render/gl_surface.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+struct GlSurface::Native {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool videoStarted = false;
+};
+
+namespace {
+
+void Report(std::string* error, const std::string& message) {
+  LogError(message);
+  if (error) *error = message;
+}
+
+}  // namespace
+
+GlSurface::GlSurface() : native_(std::make_unique<Native>()) {}
+
+std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, std::string* error) {
+  std::unique_ptr<GlSurface> surface(new GlSurface());
+  Native& native = *surface->native_;
+  if (!settings.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Report(error, std::string("video: SDL cannot start its video subsystem: ") + SDL_GetError());
+    return nullptr;
+  }
+  native.videoStarted = true;
+  surface->videoDriver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  Log("video: driver " + surface->videoDriver_);
+
+  surface->api_ = settings.api;
+  surface->samples_ = settings.samples;
+  const bool es = settings.api == GlApi::Es30;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The window's own buffer only receives resolved frames: no depth and no samples needed there.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= settings.visible ? (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE) : SDL_WINDOW_HIDDEN;
+  native.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, flags);
+  if (!native.window) {
+    Report(error, std::string("video: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  native.context = SDL_GL_CreateContext(native.window);
+  if (!native.context) {
+    Report(error, std::string("video: cannot create a ") + (es ? "GLES 3.0" : "GL 3.3 core") +
+                      " context: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(native.window, native.context);
+  Log(std::string("video: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+      reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return surface;
+}
+
+GlSurface::~GlSurface() {
+  if (native_->context) {
+    SDL_GL_MakeCurrent(native_->window, native_->context);
+    FreeFrameBuffers();
+    SDL_GL_DeleteContext(native_->context);
+  }
+  if (native_->window) SDL_DestroyWindow(native_->window);
+  if (native_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t GlSurface::windowId() const { return SDL_GetWindowID(native_->window); }
+
+glm::ivec2 GlSurface::drawableSize() const {
+  glm::ivec2 size(0);
+  SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
+  return size;
+}
+
+void GlSurface::Resize(int width, int height) { SDL_SetWindowSize(native_->window, width, height); }
+
+void GlSurface::BeginFrame(glm::ivec2 frameSize) {
+  SDL_GL_MakeCurrent(native_->window, native_->context);
+  frameSize = glm::max(frameSize, glm::ivec2(1));
+  if (frameSize != frameSize_) MakeFrameBuffers(frameSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
+  glViewport(0, 0, frameSize_.x, frameSize_.y);
+}
+
+void GlSurface::EndFrame() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo_);
+  glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Texture GlSurface::ReadPixels() const {
+  Texture picture;
+  picture.width = frameSize_.x;
+  picture.height = frameSize_.y;
+  picture.rgba.resize(static_cast<size_t>(frameSize_.x) * static_cast<size_t>(frameSize_.y) * 4);
+  picture.version = 1;
+  if (!resolvedFbo_) return picture;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL's rows start at the bottom; pictures start at the top.
+  const size_t row = static_cast<size_t>(frameSize_.x) * 4;
+  for (int y = 0; y < frameSize_.y / 2; ++y)
+    std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     picture.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     picture.rgba.begin() + static_cast<std::ptrdiff_t>((frameSize_.y - 1 - y) * row));
+  for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+  return picture;
+}
+
+void GlSurface::Present() {
+  SDL_GL_MakeCurrent(native_->window, native_->context);
+  const glm::ivec2 target = drawableSize();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, target.x, target.y);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (resolvedFbo_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
+    glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
+                      target == frameSize_ ? GL_NEAREST : GL_LINEAR);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SDL_GL_SwapWindow(native_->window);
+}
+
+void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
+  FreeFrameBuffers();
+  frameSize_ = size;
+  glGenRenderbuffers(1, &multisampledColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, multisampledColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
+  glGenRenderbuffers(1, &multisampledDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, multisampledDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, size.x, size.y);
+  glGenFramebuffers(1, &multisampledFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    LogError("video: the multisampled frame buffer is incomplete");
+
+  glGenRenderbuffers(1, &resolvedColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glGenFramebuffers(1, &resolvedFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    LogError("video: the resolved frame buffer is incomplete");
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlSurface::FreeFrameBuffers() {
+  const GLuint framebuffers[] = {multisampledFbo_, resolvedFbo_};
+  const GLuint renderbuffers[] = {multisampledColor_, multisampledDepth_, resolvedColor_};
+  glDeleteFramebuffers(2, framebuffers);
+  glDeleteRenderbuffers(3, renderbuffers);
+  multisampledFbo_ = resolvedFbo_ = multisampledColor_ = multisampledDepth_ = resolvedColor_ = 0;
+  frameSize_ = glm::ivec2(0);
+}
+
+}  // namespace engine

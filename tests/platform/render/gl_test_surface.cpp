@@ -1,0 +1,48 @@
+#include "platform/render/gl_test_surface.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tctest {
+namespace {
+
+// Mesa's driver unloads at exit before the leak checker runs, leaving its allocations without a
+// name to suppress; holding it loaded keeps them attributable.
+void KeepSoftwareDriverLoaded() {
+  for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
+                           "/usr/lib/dri/swrast_dri.so"})
+    if (dlopen(path, RTLD_NOW | RTLD_NODELETE)) return;
+}
+
+}  // namespace
+
+engine::GlSurface& TestSurface(engine::GlApi api) {
+  static std::unique_ptr<engine::GlSurface> surface = [api] {
+    KeepSoftwareDriverLoaded();
+    const auto cache = std::filesystem::temp_directory_path() / ("tc_mesa_cache_" + std::to_string(getpid()));
+    setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
+    static const struct RemoveCache {
+      std::filesystem::path path;
+      ~RemoveCache() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+      }
+    } removeCache{cache};
+    engine::GlSurfaceSettings settings;
+    settings.videoDriver = "offscreen";
+    settings.api = api;
+    std::string error;
+    auto made = engine::GlSurface::Create(settings, &error);
+    if (!made) ADD_FAILURE() << error;
+    return made;
+  }();
+  if (!surface) std::abort();
+  return *surface;
+}
+
+}  // namespace tctest
