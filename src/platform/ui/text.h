@@ -13,9 +13,6 @@ class Text : public Graphic {
   int fontSize = 14;
   float lineSpacing = 1.0f;  // multiple of the font's line height
   TextAnchor alignment = TextAnchor::UpperLeft;
-
-  // The text's code points, as drawing reads them.
-  std::u32string codePoints() const;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/text.h"
-#include "platform/ui/utf8.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
@@ -27,12 +26,6 @@ TEST(Utf8, DecodesEveryPlaneAndMarksEachBadByte) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(engine::DecodeUtf8(c.text), c.codePoints);
   }
-}
-
-TEST(Utf8, TextLabelsHandTheirCodePointsToDrawing) {
-  engine::Text label;
-  label.text = "等级 7";
-  EXPECT_EQ(label.codePoints(), U"等级 7");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "platform/render/texture_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kBorder = 1;
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(int width, int height) {
+  texture_->width = width;
+  texture_->height = height;
+  texture_->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  const std::uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                         255, 255, 255, 255, 255, 255, 255, 255};
+  // The white block sits at the very corner: its centre must sample pure white.
+  for (int row = 0; row < 2; ++row) std::memcpy(&texture_->rgba[static_cast<std::size_t>(row) * width * 4], white + row * 8, 8);
+  shelfX_ = 2 + kBorder;
+  shelfHeight_ = 2;
+  ++texture_->version;
+}
+
+glm::vec2 TextureAtlas::Uv(glm::vec2 pixel) const {
+  return pixel / glm::vec2(static_cast<float>(texture_->width), static_cast<float>(texture_->height));
+}
+
+bool TextureAtlas::Reserve(int width, int height, AtlasRect& out) {
+  const int paddedWidth = width + kBorder;
+  const int paddedHeight = height + kBorder;
+  if (paddedWidth > texture_->width) return false;
+  if (shelfX_ + paddedWidth > texture_->width) {
+    shelfY_ += shelfHeight_ + kBorder;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  while (shelfY_ + paddedHeight > texture_->height) {
+    if (texture_->height * 2 > kMaxHeight) return false;
+    Grow();
+  }
+  out = {shelfX_, shelfY_, width, height};
+  shelfX_ += paddedWidth;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  return true;
+}
+
+void TextureAtlas::Grow() {
+  // Rows run from the top, so new rows at the bottom leave every placed pixel in place.
+  texture_->height *= 2;
+  texture_->rgba.resize(static_cast<std::size_t>(texture_->width) * texture_->height * 4, 0);
+  ++growCount_;
+}
+
+AtlasRect TextureAtlas::Add(int width, int height, const std::uint8_t* rgba) {
+  AtlasRect placed;
+  if (width <= 0 || height <= 0 || !Reserve(width, height, placed)) return {};
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  for (int row = 0; row < height; ++row) {
+    std::uint8_t* target = &texture_->rgba[(static_cast<std::size_t>(placed.y + row) * texture_->width + placed.x) * 4];
+    std::memcpy(target, rgba + row * rowBytes, rowBytes);
+  }
+  ++texture_->version;
+  return placed;
+}
+
+}  // namespace engine
