@@ -1,6 +1,6 @@
 #include "crowd/tower.h"
 
-#include "crowd/hsv_color.h"
+#include "platform/core/hsv_color.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -13,7 +13,7 @@ void Tower::Start() {
     engine::GameObject& cylinder = cylindersParent->transform().GetChild(i).gameObject();
     // The hues are spread evenly over the colour circle, starting at red.
     const float hue = static_cast<float>(i) / static_cast<float>(count);
-    cylinder.GetComponent<engine::MeshRenderer>()->material->color = HsvToRgb(hue, 0.9f, 0.9f);
+    cylinder.GetComponent<engine::MeshRenderer>()->material->color = engine::HsvToRgb(hue, 0.9f, 0.9f);
     cylinder.SetActive(false);
   }
 }

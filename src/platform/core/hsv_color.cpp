@@ -1,8 +1,8 @@
-#include "crowd/hsv_color.h"
+#include "platform/core/hsv_color.h"
 
 #include <cmath>
 
-namespace tc {
+namespace engine {
 
 glm::vec4 HsvToRgb(float hue, float saturation, float value) {
   const float sector = (hue - std::floor(hue)) * 6.0f;
@@ -21,4 +21,4 @@ glm::vec4 HsvToRgb(float hue, float saturation, float value) {
   }
 }
 
-}  // namespace tc
+}  // namespace engine
