@@ -1,5 +1,7 @@
 #include "ads/mox_ad_manager.h"
 
+#include <algorithm>
+
 #include "ads/mox_bridge.h"
 #include "ads/mox_config.h"
 #include "platform/core/log.h"
@@ -29,6 +31,7 @@ void MOXAdManager::Awake() {
   isTest = settings.isTest;
   testAds = settings.testAds;
   isLog = settings.isLog;
+  pauseLimitSeconds = settings.pauseLimitSeconds;
 
   ShowLog("current version " + std::string(MOXConfig::Version));
 
@@ -36,8 +39,12 @@ void MOXAdManager::Awake() {
   moxBridge->ShowToast.Subscribe<&MOXAdManager::ShowToast>(*this);
 
   moxToolsObj = world().Instantiate(MOXTools::kTemplateName).ref();
-  if (auto* tools = moxToolsObj->GetComponent<MOXTools>())
+  if (auto* tools = moxToolsObj->GetComponent<MOXTools>()) {
+    tools->switchService = SwitchServiceSettings{settings.switchHost, settings.switchCaFile,
+                                                 settings.switchConnectSeconds, settings.switchTimeoutSeconds,
+                                                 static_cast<std::size_t>(std::max(0, settings.switchMaxBodyBytes))};
     for (const std::string& msg : msgArr) tools->ShowToast(msg, kToastFontSize);
+  }
 
   moxBridge->RewardCompleteCallBack.Subscribe<&MOXAdManager::RewardVideo>(*this);
   moxBridge->RewardFailCallBack.Subscribe<&MOXAdManager::RewardFailVideo>(*this);
@@ -66,6 +73,7 @@ void MOXAdManager::OnSceneLoaded(const std::string& sceneName) {
 
 void MOXAdManager::Update() {
   Subtraction();
+  EndOverduePauses();
   PauseCheck();
   AdRefreshPool();
 

@@ -48,6 +48,8 @@ class MOXAdManager : public engine::Component {
   float setBannerIntervalTime = 0.0f;
   bool testAds = false;
   bool isLog = false;
+  // Real seconds after which a pausing advertisement without close report releases game time.
+  float pauseLimitSeconds = 30.0f;
   // The settings asset, set on the template.
   MOXAdEditor adEditor;
 
@@ -155,6 +157,12 @@ class MOXAdManager : public engine::Component {
   // Closes the current banner by its type (on the device) or closes the placeholder banner.
   void CloseCurrentBanner();
   void Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback resumeAction);
+  // Opens one pause (game time held at zero until every open pause has ended) and returns the
+  // action that ends it; ending a pause twice does nothing.
+  AdCallback OpenPause(std::int32_t param);
+  void EndPause(std::uint64_t pause);
+  // Ends the pauses whose close report is later than the limit.
+  void EndOverduePauses();
   // Runs the parked close callback, then the resume action, of the handle.
   static void RunCloseCallbacks(std::map<std::int32_t, AdCallback>& closeDict,
                                 std::map<std::int32_t, AdCallback>& pauseDict, const std::string& param);
@@ -173,6 +181,14 @@ class MOXAdManager : public engine::Component {
   bool isPause = false;
   // The time scale the first of overlapping pausing requests found, restored when they end.
   float timeScaleBeforePause = 1.0f;
+  // One open pause: its handle and the real seconds it has lasted.
+  struct OpenPauseEntry {
+    std::int32_t param = 0;
+    float seconds = 0.0f;
+  };
+  // The pauses whose advertisement is still up, by number; the game resumes when none is left.
+  OrderedMap<std::uint64_t, OpenPauseEntry> openPauses;
+  std::uint64_t lastPause = 0;
   engine::ObjectRef moxToolsObj;
   // Toast texts that arrived before the service object existed.
   std::vector<std::string> msgArr;

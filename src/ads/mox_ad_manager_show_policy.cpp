@@ -1,8 +1,10 @@
+#include <optional>
 #include <sstream>
 
 #include "ads/mox_ad_manager.h"
 #include "ads/mox_bridge.h"
 #include "ads/mox_test_ads.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace tc {
@@ -104,25 +106,20 @@ void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallbac
   }
   AdCallback resumeAction;
   if (!adShow->isClose) {
-    const bool wasPaused = isPause;
+    std::optional<std::uint64_t> opened;
     // Only an interstitial's close report ends a pause, so other kinds never start one.
     if (adShow->isPause && IsInterstitialKind(adShow->showAdType)) {
-      // A second pausing request finds game time already frozen; it restores what the first found.
-      const float scale = isPause ? timeScaleBeforePause : world().time().timeScale;
-      timeScaleBeforePause = scale;
-      isPause = true;
       ShowLog("game pause");
-      resumeAction = [this, scale] {
-        isPause = false;
-        world().time().timeScale = scale;
-        ShowLog("game resum : timeScale = " + DecimalText(scale));
-      };
+      resumeAction = OpenPause(param);
+      opened = lastPause;
     }
     if (adShow->isCD) {
       if (float* left = CDTimePool.find(adShow->key)) {
         if (*left > 0.0f) {
           ShowLog("存在间隔剩余间隔" + DecimalText(*left) + "秒");
-          isPause = wasPaused;
+          // Not shown, so not paused: the pause is withdrawn without resuming anything.
+          if (opened) openPauses.erase(*opened);
+          isPause = !openPauses.empty();
           return;
         }
         ShowLog("无间隔 ，弹出 ，开始计时");
@@ -206,7 +203,11 @@ void MOXAdManager::ShowBannerAble(const std::string& key, bool show) {
 
 void MOXAdManager::CloseCurrentBanner() {
   if (world().device().platform == "Android") {
-    if (bannerParam->showAdType == ShowAdType::showNativeBanner) moxBridge->CloseNativeBanner(bannerParam->param);
+    // Both native banner kinds close as the close table maps them: a template banner closed with
+    // CloseBanner would stay on screen.
+    if (bannerParam->showAdType == ShowAdType::showNativeBanner ||
+        bannerParam->showAdType == ShowAdType::showNativeBannerTemplate)
+      moxBridge->CloseNativeBanner(bannerParam->param);
     else if (bannerParam->showAdType == ShowAdType::showFallsBanner) moxBridge->CloseFallsBanner(bannerParam->param);
     else moxBridge->CloseBanner(bannerParam->param);
   } else if (MOXTestAds* placeholders = world().FindObjectOfType<MOXTestAds>()) {
@@ -217,6 +218,37 @@ void MOXAdManager::CloseCurrentBanner() {
 void MOXAdManager::Subtraction() {
   const float dt = world().time().unscaledDeltaTime;
   for (auto& [key, left] : CDTimePool) left = std::max(0.0f, left - dt);
+}
+
+AdCallback MOXAdManager::OpenPause(std::int32_t param) {
+  if (openPauses.empty()) timeScaleBeforePause = world().time().timeScale;
+  const std::uint64_t pause = ++lastPause;
+  openPauses.set(pause, OpenPauseEntry{param, 0.0f});
+  isPause = true;
+  return [this, pause] { EndPause(pause); };
+}
+
+void MOXAdManager::EndPause(std::uint64_t pause) {
+  if (!openPauses.contains(pause)) return;
+  openPauses.erase(pause);
+  // Another pausing advertisement still on screen keeps game time held.
+  if (!openPauses.empty()) return;
+  isPause = false;
+  world().time().timeScale = timeScaleBeforePause;
+  ShowLog("game resum : timeScale = " + DecimalText(timeScaleBeforePause));
+}
+
+void MOXAdManager::EndOverduePauses() {
+  const float dt = world().time().unscaledDeltaTime;
+  for (const std::uint64_t pause : openPauses.keys()) {
+    OpenPauseEntry* entry = openPauses.find(pause);
+    if (!entry) continue;
+    entry->seconds += dt;
+    if (entry->seconds < pauseLimitSeconds) continue;
+    engine::LogWarning("mox:::no close report for advertisement " + std::to_string(entry->param) + " within " +
+                       DecimalText(pauseLimitSeconds) + " s: game time released");
+    EndPause(pause);
+  }
 }
 
 void MOXAdManager::PauseCheck() {

@@ -35,12 +35,16 @@ int main(int argc, char** argv) {
   std::string settingsFile;
   std::string scriptFile;
   std::string native = "record";
+  std::string faultName;
   replay->add_option("--channel", channelName, "Channel whose placements are used (NONE, OPPO, VIVO, ...)")->required();
   replay->add_option("--assets", options.assets, "Assets folder (placements under ads/Init/CHANNEL)");
   replay->add_option("--settings", settingsFile, "Kit settings file (default: ASSETS/ads/settings.json)");
   replay->add_option("--script", scriptFile, "Script of JSON lines")->required();
   replay->add_option("--native", native, "Native layer: record (only the script reports) or sim (simulated ads)")
       ->check(CLI::IsMember({"record", "sim"}));
+  replay->add_option("--fault", faultName,
+                     "Fault preset of the simulated layer (None, RewardAfterClose, CloseTwice, NoClose, NoFill, "
+                     "LateFailure); needs --native sim");
   replay->add_option("--frame-time", options.frameTime, "Real seconds per frame")->check(CLI::PositiveNumber);
   replay->add_option("--until", options.until, "Stop at this time instead of one second after the last event")
       ->check(CLI::NonNegativeNumber);
@@ -61,6 +65,19 @@ int main(int argc, char** argv) {
   }
   options.channel = *channel;
   options.native = native == "sim" ? tc::ReplayOptions::Native::Sim : tc::ReplayOptions::Native::Record;
+  if (!faultName.empty()) {
+    const std::optional<engine::SimulatedFault> fault = engine::SimulatedFaultFromName(faultName);
+    if (!fault) {
+      std::cerr << "--fault: unknown preset \"" << faultName
+                << "\" (None, RewardAfterClose, CloseTwice, NoClose, NoFill, LateFailure)\n";
+      return kBadInput;
+    }
+    if (options.native != tc::ReplayOptions::Native::Sim) {
+      std::cerr << "--fault: the fault presets belong to the simulated layer; add --native sim\n";
+      return kBadInput;
+    }
+    options.fault = *fault;
+  }
   // Paths on the command line are the caller's, relative to the working folder.
   options.assets = std::filesystem::absolute(options.assets);
   options.settings = settingsFile.empty() ? options.assets / tc::AdAssetLoader::kSettingsFile

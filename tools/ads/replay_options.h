@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ads/channel.h"
+#include "platform/native/simulated_ad_settings.h"
 
 namespace tc {
 
@@ -18,6 +19,8 @@ struct ReplayOptions {
   std::filesystem::path settings;
   // Record: every call is recorded and only the script reports; Sim: the simulated ad layer.
   Native native = Native::Record;
+  // The fault preset the simulated layer replays (Sim only).
+  engine::SimulatedFault fault = engine::SimulatedFault::None;
   // Real seconds per frame.
   float frameTime = 1.0f / 60.0f;
   // Stop at this real time instead of one second after the last event.

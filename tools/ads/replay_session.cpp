@@ -14,8 +14,12 @@ namespace {
 // The scene the replay loads first; scene banners of this name switch on.
 constexpr const char* kSceneName = "Game";
 
-std::shared_ptr<engine::NativeLayer> MakeNativeLayer(ReplayOptions::Native native) {
-  if (native == ReplayOptions::Native::Sim) return std::make_shared<engine::SimulatedNativeLayer>();
+std::shared_ptr<engine::NativeLayer> MakeNativeLayer(const ReplayOptions& options) {
+  if (options.native == ReplayOptions::Native::Sim) {
+    engine::SimulatedAdSettings settings;
+    settings.fault = options.fault;
+    return std::make_shared<engine::SimulatedNativeLayer>(settings);
+  }
   return std::make_shared<engine::RecordingNativeLayer>();
 }
 
@@ -38,7 +42,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options, MOXAdEditor settings,
     : options_(options),
       output_(out),
       world_(WorldSettings(options)),
-      native_(MakeNativeLayer(options.native)),
+      native_(MakeNativeLayer(options)),
       binding_(world_, native_) {
   native_->SetCallObserver([this](const engine::NativeCall& call) {
     output_.Line(Now(), {{"native", call.method}, {"args", Arguments(call)}});

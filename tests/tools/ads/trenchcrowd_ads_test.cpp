@@ -38,6 +38,18 @@ TEST(TrenchcrowdAdsTest, ReplaysAScriptAgainstTheShippedAssets) {
   EXPECT_THAT(outcome.output, testing::HasSubstr("{\"t\":0.017,\"callback\":\"video\"}\n"));
 }
 
+TEST(TrenchcrowdAdsTest, TheSimulatedLayerReplaysTheFaultPresetNamed) {
+  const std::string script =
+      ScriptFile("tc_ads_fault.jsonl", "{\"at\": 1.5, \"request\": \"video\", \"callback\": true}\n");
+  const std::string run = "replay --channel OPPO --native sim --until 6 --script " + script;
+  const Outcome plain = RunTool(run);
+  EXPECT_THAT(plain.output, testing::HasSubstr("\"callback\":\"video\""));
+  const Outcome noFill = RunTool(run + " --fault NoFill");
+  EXPECT_EQ(noFill.exitCode, 0);
+  EXPECT_THAT(noFill.output, testing::Not(testing::HasSubstr("\"callback\":\"video\"")));
+  EXPECT_THAT(noFill.output, testing::HasSubstr("\"toast\":\"广告加载失败\""));
+}
+
 struct BadCall {
   std::string arguments;
   std::string message;
@@ -64,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"replay --channel OPPO --script /no/such/file", "cannot read"},
                     BadCall{"replay --channel OPPO --script GOOD --native jni", "--native"},
                     BadCall{"replay --channel OPPO --script GOOD --frame-time 0", "--frame-time"},
+                    BadCall{"replay --channel OPPO --script GOOD --native sim --fault Nope", "unknown preset \"Nope\""},
+                    BadCall{"replay --channel OPPO --script GOOD --fault NoFill", "add --native sim"},
                     BadCall{"replay --channel OPPO --script GOOD --settings /no/such/settings.json", "settings"},
                     BadCall{"--channel OPPO --script GOOD", "subcommand"}));
 
