@@ -53,13 +53,19 @@ constexpr std::array<AdField, 33> kAdFields{{
     {"right", &AdData::right},
 }};
 
-constexpr std::array<SettingsField, 6> kSettingsFields{{
+constexpr std::array<SettingsField, 12> kSettingsFields{{
     {"channel", &MOXAdEditor::channel},
     {"isTest", &MOXAdEditor::isTest},
     {"isRefresh", &MOXAdEditor::isRefresh},
     {"setBannerIntervalTime", &MOXAdEditor::setBannerIntervalTime},
     {"testAds", &MOXAdEditor::testAds},
     {"isLog", &MOXAdEditor::isLog},
+    {"switchHost", &MOXAdEditor::switchHost},
+    {"switchCaFile", &MOXAdEditor::switchCaFile},
+    {"switchConnectSeconds", &MOXAdEditor::switchConnectSeconds},
+    {"switchTimeoutSeconds", &MOXAdEditor::switchTimeoutSeconds},
+    {"switchMaxBodyBytes", &MOXAdEditor::switchMaxBodyBytes},
+    {"pauseLimitSeconds", &MOXAdEditor::pauseLimitSeconds},
 }};
 
 std::string TypeNames() {

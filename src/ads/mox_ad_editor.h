@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 #include "ads/channel.h"
 
@@ -12,6 +14,16 @@ struct MOXAdEditor {
   float setBannerIntervalTime = 0.0f;
   bool testAds = false;
   bool isLog = false;
+  // The publisher's switch service: host (with an optional ":port"), a CA file to trust instead
+  // of the system's store, and the limits of its blocking request.
+  std::string switchHost;
+  std::string switchCaFile;
+  float switchConnectSeconds = 2.0f;
+  float switchTimeoutSeconds = 4.0f;
+  std::int32_t switchMaxBodyBytes = 64 * 1024;
+  // A pausing advertisement whose close report has not come after this many real seconds
+  // releases game time anyway.
+  float pauseLimitSeconds = 30.0f;
 
   bool operator==(const MOXAdEditor&) const = default;
 };

@@ -62,4 +62,9 @@ void MOXGlobal::CancelSchedule(const std::string& key) {
   if (MOXTools* tools = LiveTools()) tools->RemoveKey(key);
 }
 
+std::optional<SwitchReply> MOXGlobal::GetServeData(const std::string& openId) {
+  if (const MOXTools* tools = LiveTools()) return tools->Request(openId);
+  return std::nullopt;
+}
+
 }  // namespace tc

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ads/ad_callback.h"
 #include "ads/channel.h"
 #include "ads/mox_resolve.h"
+#include "services/switch_request.h"
 
 namespace tc {
 
@@ -29,6 +31,9 @@ class MOXGlobal {
   static void ScheduleOnce(const std::string& key, std::function<void()> action, float intervalTime, float dealyTime);
   // Removes the schedule of the key.
   static void CancelSchedule(const std::string& key);
+  // Asks the publisher's switch service for this app's switches, blocking until the reply is read
+  // or the request failed; nothing (and no request) without a service object.
+  static std::optional<SwitchReply> GetServeData(const std::string& openId);
 
   // The ad manager of the run, or nullptr (with an error line) before the kit has started.
   static MOXAdManager* Manager();

@@ -66,6 +66,8 @@ void MOXTools::ShowToast(const std::string& msg, std::int32_t fontSize) {
   }
 }
 
+SwitchReply MOXTools::Request(const std::string& openId) const { return RequestSwitches(switchService, openId); }
+
 void MOXTools::Update() {
   const float dt = world().time().unscaledDeltaTime;
   for (const std::string& key : eventPool.keys()) {

@@ -9,6 +9,7 @@
 #include "services/mox_event_pool.h"
 #include "services/mox_toast.h"
 #include "services/ordered_map.h"
+#include "services/switch_request.h"
 
 namespace engine {
 class World;
@@ -16,8 +17,9 @@ class World;
 
 namespace tc {
 
-// The publisher's service object: a scheduler of keyed callbacks and the maker of toasts. One
-// lives for the whole run; the ad manager creates it from the "MOXTools" template.
+// The publisher's service object: a scheduler of keyed callbacks, the maker of toasts and the
+// asker of the remote switches. One lives for the whole run; the ad manager creates it from the
+// "MOXTools" template.
 class MOXTools : public engine::Component {
  public:
   // The template the ad manager instantiates, and the name its object takes.
@@ -30,6 +32,8 @@ class MOXTools : public engine::Component {
   std::string Toast = std::string(MOXToast::kTemplateName);
   // The scheduled entries by key, in the order they were added.
   OrderedMap<std::string, MOXEventPool> eventPool;
+  // Where the switch service is and the limits of a request (from the kit settings).
+  SwitchServiceSettings switchService;
 
   // Starts AddEvent with these values.
   void Execute(std::function<void()> action, float intervalTime, std::string key, bool isOnce, float dealyTime);
@@ -40,6 +44,9 @@ class MOXTools : public engine::Component {
   void RemoveKey(const std::string& key);
   // Makes one toast from the Toast template, a child of this object, showing msg at the size.
   void ShowToast(const std::string& msg, std::int32_t fontSize);
+  // Asks the switch service for this app's remote switches; blocks until the reply is read or
+  // the request failed. Every call sends a new request.
+  SwitchReply Request(const std::string& openId) const;
 
  protected:
   void Awake() override;
