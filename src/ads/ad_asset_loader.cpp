@@ -15,6 +15,7 @@ using AdField = JsonField<AdData>;
 using SettingsField = JsonField<MOXAdEditor>;
 
 constexpr std::string_view kTypeField = "type";
+constexpr float kShortestBannerInterval = 1.0f;
 constexpr std::array<std::string_view, 1> kSkipType{kTypeField};
 
 constexpr std::array<AdField, 33> kAdFields{{
@@ -77,7 +78,7 @@ std::string TypeNames() {
 // The JSON of a file's text, or nothing with the parser's complaint (it names line and column).
 std::optional<engine::Json> ParseJson(std::string_view text, std::string_view fileName, std::string& error) {
   try {
-    return engine::Json::parse(text);
+    return engine::ParseJson(text);
   } catch (const engine::JsonError& e) {
     error = std::string(fileName) + ": not valid JSON: " + e.what();
     return std::nullopt;
@@ -126,6 +127,12 @@ std::optional<MOXAdEditor> AdAssetLoader::ParseSettings(std::string_view text, s
   MOXAdEditor settings;
   if (auto problem = ReadJsonRecord<MOXAdEditor>(*json, kSettingsFields, settings)) {
     error = std::string(fileName) + ": " + *problem;
+    return std::nullopt;
+  }
+  // A refresh every frame would ask the native side for a banner sixty times a second.
+  if (settings.isRefresh && !(settings.setBannerIntervalTime >= kShortestBannerInterval)) {
+    error = std::string(fileName) + ": field \"setBannerIntervalTime\": must be at least " +
+            std::to_string(static_cast<int>(kShortestBannerInterval)) + " second while isRefresh is true";
     return std::nullopt;
   }
   return settings;

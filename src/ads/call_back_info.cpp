@@ -10,13 +10,13 @@ namespace tc {
 std::optional<CallBackInfo> CallBackInfo::Decode(std::string_view text, std::string& error) {
   engine::Json json;
   try {
-    json = engine::Json::parse(text);
+    json = engine::ParseJson(text);
   } catch (const engine::JsonError& e) {
     error = std::string("not valid JSON: ") + e.what();
     return std::nullopt;
   }
   if (!json.is_object()) {
-    error = "expected a JSON object, found " + json.dump();
+    error = "expected a JSON object, found " + engine::JsonPreview(json);
     return std::nullopt;
   }
   CallBackInfo info;
@@ -26,7 +26,7 @@ std::optional<CallBackInfo> CallBackInfo::Decode(std::string_view text, std::str
     const auto member = json.find(name);
     if (member == json.end()) continue;
     if (!member->is_string()) {
-      error = std::string("member \"") + name + "\": expected a text, found " + member->dump();
+      error = std::string("member \"") + name + "\": expected a text, found " + engine::JsonPreview(*member);
       return std::nullopt;
     }
     *target = member->get<std::string>();

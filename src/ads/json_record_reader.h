@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -30,11 +31,7 @@ namespace json_record_detail {
 inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // A short picture of the offending value for error lines.
-inline std::string Shown(const engine::Json& value) {
-  constexpr std::size_t kLongest = 40;
-  std::string text = value.dump();
-  return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
-}
+inline std::string Shown(const engine::Json& value) { return engine::JsonPreview(value); }
 
 // The value as a whole number, when it is one that fits 64 bits.
 inline std::optional<std::int64_t> WholeNumber(const engine::Json& value) {
@@ -61,7 +58,9 @@ inline std::optional<std::string> Read(const engine::Json& value, std::int32_t& 
 
 inline std::optional<std::string> Read(const engine::Json& value, float& out) {
   if (!value.is_number()) return "expected a number, found " + Shown(value);
-  out = value.get<float>();
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) return "expected a 32-bit number, found " + Shown(value);
+  out = static_cast<float>(number);
   return std::nullopt;
 }
 

@@ -87,7 +87,7 @@ LevelDefinition LoadLevelFile(const std::filesystem::path& path) {
   const std::string file = path.filename().string();
   engine::Json json;
   try {
-    json = engine::Json::parse(text.str());
+    json = engine::ParseJson(text.str());
   } catch (const engine::JsonError& e) {
     throw LevelFileError(file + ": not JSON (" + e.what() + ")");
   }

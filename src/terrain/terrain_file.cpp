@@ -17,7 +17,7 @@ engine::Json ReadJson(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   try {
-    return engine::Json::parse(text.str());
+    return engine::ParseJson(text.str());
   } catch (const engine::JsonError& error) {
     throw TerrainDataError(path.string() + ": not valid JSON: " + error.what());
   }

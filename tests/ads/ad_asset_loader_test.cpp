@@ -56,7 +56,7 @@ TEST(AdAssetLoaderTest, ReadsEveryFieldByNameWithEnumerationsByNameOrNumber) {
 }
 
 struct BadAsset {
-  const char* text;
+  std::string text;
   const char* complaint;  // besides the file's name
 };
 
@@ -77,6 +77,11 @@ TEST(AdAssetLoaderTest, RejectsBadAssetsNamingTheFileAndTheField) {
       {R"({"type": "AdData", "adType": 16})", R"(field "adType")"},
       {R"({"type": "AdData", "channel": -1})", R"(field "channel")"},
       {R"({"type": "AdData", "alignAdType": true})", R"(field "alignAdType")"},
+      {"{\"type\": \"AdData\", \"adId\": \"\xff\"}", "ill-formed UTF-8"},
+      {R"({"type": "AdData", "adId": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nested deeper than 64 levels"},
+      {R"({"type": "AdData", "adId": [")" + std::string(2000, 'x') + R"(", 2]})",
+       R"(field "adId": expected a text, found a list of 2)"},
   };
   for (const BadAsset& c : cases) {
     SCOPED_TRACE(c.text);
@@ -101,6 +106,15 @@ TEST(AdAssetLoaderTest, ReadsSettingsAndRejectsUnknownOrMistypedFields) {
   EXPECT_THAT(error, HasSubstr(R"(settings.json: unknown field "isLogging")"));
   EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"setBannerIntervalTime": "30"})", "settings.json", error));
   EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": expected a number)"));
+  for (const char* interval : {"0", "-5", "0.5"}) {
+    EXPECT_FALSE(AdAssetLoader::ParseSettings(std::string(R"({"isRefresh": true, "setBannerIntervalTime": )") +
+                                                  interval + "}",
+                                              "settings.json", error));
+    EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": must be at least 1 second while isRefresh is true)"));
+  }
+  EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"isRefresh": true})", "settings.json", error));
+  EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"setBannerIntervalTime": 1e39})", "settings.json", error));
+  EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": expected a 32-bit number, found 1e+39)"));
 }
 
 // A folder of placement files that lives as long as the test.

@@ -8,7 +8,7 @@ void ReplayOutput::Line(double t, std::initializer_list<std::pair<std::string_vi
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", t);
   out_ << "{\"t\":" << seconds;
-  for (const auto& [name, value] : fields) out_ << ',' << engine::Json(std::string(name)).dump() << ':' << value.dump();
+  for (const auto& [name, value] : fields) out_ << ',' << engine::JsonText(std::string(name)) << ':' << engine::JsonText(value);
   out_ << "}\n";
 }
 

@@ -20,7 +20,7 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
   text << in.rdbuf();
   engine::Json source;
   try {
-    source = engine::Json::parse(text.str());
+    source = engine::ParseJson(text.str());
   } catch (const engine::JsonError& e) {
     throw tc::LevelFileError(sourcePath + ": not JSON (" + e.what() + ")");
   }
@@ -28,7 +28,7 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
   std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
   out << tc::LevelToJson(level).dump(1) << '\n';
   if (!out) throw tc::LevelFileError(outPath + ": cannot be written");
-  std::cout << "{\"built\": " << engine::Json(outPath).dump() << ", \"objects\": " << level.objects.size()
+  std::cout << "{\"built\": " << engine::JsonText(outPath) << ", \"objects\": " << level.objects.size()
             << ", \"strokes\": " << level.solution.size() << "}\n";
   return 0;
 }
@@ -36,7 +36,7 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
 int Check(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const tc::LevelDefinition level = tc::LoadLevelFile(file);
-    std::cout << "{\"ok\": " << engine::Json(file).dump() << ", \"name\": " << engine::Json(level.name).dump() << "}\n";
+    std::cout << "{\"ok\": " << engine::JsonText(file) << ", \"name\": " << engine::JsonText(level.name) << "}\n";
   }
   return 0;
 }

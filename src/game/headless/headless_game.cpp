@@ -138,7 +138,7 @@ class HeadlessGame {
   void Trace(std::string_view event, const engine::Json& fields) {
     engine::OrderedJson line = {{"frame", world_.time().frameCount}, {"event", event}};
     for (const auto& [key, value] : fields.items()) line[key] = value;
-    out_ << line.dump() << '\n';
+    out_ << engine::JsonText(line) << '\n';
   }
 
   void FeedScript(long frame) {
@@ -235,7 +235,7 @@ int RunHeadlessGame(const HeadlessOptions& options, std::ostream& out, std::ostr
 
     HeadlessGame game(options, levels, std::move(script), adSettings, out);
     game.Run();
-    out << game.Outcome().dump() << '\n';
+    out << engine::JsonText(game.Outcome()) << '\n';
     if (options.dumpPrefs) out << game.PrefsDump() << '\n';
     return 0;
   } catch (const std::runtime_error& e) {

@@ -14,7 +14,7 @@ void ForEachJsonLine(const std::string& text, const std::string& sourceName,
     const std::string where = sourceName + " line " + std::to_string(number) + ": ";
     Json json;
     try {
-      json = Json::parse(line);
+      json = ParseJson(line);
     } catch (const JsonError& e) {
       throw std::runtime_error(where + "not JSON (" + e.what() + ")");
     }

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::string NativeReport::ArgumentText() const {
-  return Json{{"type", type}, {"param", param}, {"msg", msg}}.dump();
+  return JsonText(Json{{"type", type}, {"param", param}, {"msg", msg}});
 }
 
 void NativeReport::PostTo(World& world) const { world.PostNativeMessage(std::string(kReceiver), name, ArgumentText()); }

@@ -52,6 +52,19 @@ TEST(TrenchcrowdAdsTest, TheSimulatedLayerReplaysTheFaultPresetNamed) {
   EXPECT_THAT(noFill.output, testing::HasSubstr("\"toast\":\"广告加载失败\""));
 }
 
+TEST(TrenchcrowdAdsTest, APlacementWithABadByteIsSkippedWithAPrintableComplaint) {
+  const auto assets = std::filesystem::temp_directory_path() / "tc_ads_bad_byte";
+  std::filesystem::create_directories(assets / "ads/Init/NONE");
+  std::ofstream(assets / "ads/settings.json") << "{}";
+  std::ofstream(assets / "ads/Init/NONE/bad.json") << "{\"type\": \"AdData\", \"adId\": \"\xff\"}";
+  const std::string script = ScriptFile("tc_ads_bad_byte.jsonl", "{\"at\": 0, \"request\": \"video\"}\n");
+  const Outcome outcome = RunTool("replay --channel NONE --assets " + assets.string() + " --script " + script);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, testing::HasSubstr("placement asset skipped: " + (assets / "ads/Init/NONE/bad.json").string() + ": not valid JSON"));
+  EXPECT_THAT(outcome.output, testing::HasSubstr("\xEF\xBF\xBD"));  // the bad byte, replaced
+  std::filesystem::remove_all(assets);
+}
+
 struct BadCall {
   std::string arguments;
   std::string message;

@@ -1,0 +1,61 @@
+#include "platform/core/json.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The parser's own errors cannot be made outside the library; this one reads the same to callers.
+class JsonDepthError : public nlohmann::json::exception {
+ public:
+  explicit JsonDepthError(size_t offset)
+      : exception(101, ("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " +
+                        std::to_string(offset + 1))
+                           .c_str()) {}
+};
+
+// Counts brackets outside strings; the parser itself reports every other fault.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) throw JsonDepthError(i);
+    } else if (c == ']' || c == '}') {
+      depth = std::max(0, depth - 1);
+    }
+  }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+  CheckDepth(text);
+  return Json::parse(text);
+}
+
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string JsonText(const OrderedJson& value) {
+  return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+std::string JsonText(const std::string& text) { return JsonText(Json(text)); }
+
+std::string JsonPreview(const Json& value) {
+  constexpr size_t kLongest = 40;
+  if (value.is_array()) return "a list of " + std::to_string(value.size());
+  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " fields";
+  const std::string text = JsonText(value);
+  return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+}
+
+}  // namespace engine
