@@ -169,17 +169,14 @@ std::vector<AdData> AdAssetLoader::LoadFolder(const std::filesystem::path& folde
   return assets;
 }
 
-std::optional<MOXAdEditor> AdAssetLoader::LoadSettings() const {
-  return LoadSettings(resources_.PathOf(std::string(kSettingsFile)));
+std::optional<MOXAdEditor> AdAssetLoader::LoadSettings(std::string& error) const {
+  return LoadSettings(resources_.PathOf(std::string(kSettingsFile)), error);
 }
 
-std::optional<MOXAdEditor> AdAssetLoader::LoadSettings(const std::filesystem::path& file) const {
-  std::string error;
-  std::optional<MOXAdEditor> settings;
-  if (const std::optional<std::string> text = resources_.ReadText(file)) settings = ParseSettings(*text, file.string(), error);
-  else error = file.string() + ": cannot be read";
-  if (!settings) engine::LogError("kit settings not loaded: " + error);
-  return settings;
+std::optional<MOXAdEditor> AdAssetLoader::LoadSettings(const std::filesystem::path& file, std::string& error) const {
+  if (const std::optional<std::string> text = resources_.ReadText(file)) return ParseSettings(*text, file.string(), error);
+  error = file.string() + ": cannot be read";
+  return std::nullopt;
 }
 
 }  // namespace tc

@@ -37,10 +37,10 @@ class AdAssetLoader {
   std::vector<AdData> LoadChannel(Channel channel) const;
   // The same for any folder (absolute, or relative to the assets root).
   std::vector<AdData> LoadFolder(const std::filesystem::path& folder) const;
-  // The settings of the default file, or of the given one; nothing, with an error line, when the
-  // file is missing or bad.
-  std::optional<MOXAdEditor> LoadSettings() const;
-  std::optional<MOXAdEditor> LoadSettings(const std::filesystem::path& file) const;
+  // The settings of the default file, or of the given one; nothing when the file is missing or
+  // bad, with error set to a line that names the file and the field.
+  std::optional<MOXAdEditor> LoadSettings(std::string& error) const;
+  std::optional<MOXAdEditor> LoadSettings(const std::filesystem::path& file, std::string& error) const;
 
   // Parses one placement asset's text; on failure returns nothing and sets error to a line that
   // names the file and the field.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ads/align_ad_type.h"
@@ -20,7 +21,8 @@ struct AdData {
   std::int32_t param = 0;
   std::int32_t limit = -1;
   std::string style;
-  std::string adId;
+  // Nothing when the asset names no ad unit at all (null); such a placement is skipped at start-up.
+  std::optional<std::string> adId = "";
   std::string testAdId;
   bool isFirst = true;
   bool isInterval = false;

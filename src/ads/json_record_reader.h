@@ -21,8 +21,8 @@ namespace tc {
 template <class Record>
 struct JsonField {
   std::string_view name;
-  std::variant<bool Record::*, std::int32_t Record::*, float Record::*, std::string Record::*, Channel Record::*,
-               InitAdType Record::*, AlignAdType Record::*>
+  std::variant<bool Record::*, std::int32_t Record::*, float Record::*, std::string Record::*,
+               std::optional<std::string> Record::*, Channel Record::*, InitAdType Record::*, AlignAdType Record::*>
       member;
 };
 
@@ -66,6 +66,17 @@ inline std::optional<std::string> Read(const engine::Json& value, float& out) {
 
 inline std::optional<std::string> Read(const engine::Json& value, std::string& out) {
   if (!value.is_string()) return "expected a text, found " + Shown(value);
+  out = value.get<std::string>();
+  return std::nullopt;
+}
+
+// A text that may be absent on purpose: null leaves it empty.
+inline std::optional<std::string> Read(const engine::Json& value, std::optional<std::string>& out) {
+  if (value.is_null()) {
+    out.reset();
+    return std::nullopt;
+  }
+  if (!value.is_string()) return "expected a text or null, found " + Shown(value);
   out = value.get<std::string>();
   return std::nullopt;
 }

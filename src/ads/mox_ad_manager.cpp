@@ -4,7 +4,7 @@
 
 #include "ads/mox_bridge.h"
 #include "ads/mox_config.h"
-#include "platform/core/log.h"
+#include "ads/mox_log.h"
 #include "platform/core/world.h"
 #include "services/mox_tools.h"
 
@@ -36,6 +36,7 @@ void MOXAdManager::Awake() {
   ShowLog("current version " + std::string(MOXConfig::Version));
 
   moxBridge = world().Instantiate(MOXBridge::kTemplateName).GetComponent<MOXBridge>();
+  moxBridge->isLog = isLog;
   moxBridge->ShowToast.Subscribe<&MOXAdManager::ShowToast>(*this);
 
   moxToolsObj = world().Instantiate(MOXTools::kTemplateName).ref();
@@ -87,21 +88,19 @@ void MOXAdManager::Update() {
   }
 }
 
-void MOXAdManager::ShowLog(std::string_view msg) const {
-  if (isLog) engine::Log("mox:::" + std::string(msg));
-}
+void MOXAdManager::ShowLog(std::string_view msg) const { MOXLog(isLog, msg); }
 
 void MOXAdManager::InitialiseOnNativeSide(AdData& ad) {
   const bool waterfall = ad.adType == InitAdType::initFallsBanner || ad.adType == InitAdType::initFallsInterstitial ||
                          ad.adType == InitAdType::initFallsRewardVideo;
   if (!waterfall) {
-    const auto earlier = adInitPool.find(ad.adId);
+    const auto earlier = adInitPool.find(*ad.adId);
     if (earlier != adInitPool.end() && earlier->second.adType == ad.adType && earlier->second.openId == ad.openId) {
       ad.param = earlier->second.param;
       return;
     }
   }
-  InitAd(ad.adType, ad.adId, ad.openId, ad.param, ad.limit, ad.style);
+  InitAd(ad.adType, *ad.adId, ad.openId, ad.param, ad.limit, ad.style);
 }
 
 void MOXAdManager::InitAd(InitAdType adType, const std::string& adId, const std::string& openId, std::int32_t param,

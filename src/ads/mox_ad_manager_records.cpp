@@ -17,6 +17,10 @@ void MOXAdManager::InitAdParam() {
   ShowLog("current channel:" + NameOf(channel));
   adParam = AdAssetLoader(world().resources()).LoadChannel(channel);
   for (AdData& ad : adParam) {
+    if (!ad.adId) {
+      ShowLog("error adid is null");
+      continue;
+    }
     InitialiseOnNativeSide(ad);
     if (!ad.closeKey.empty()) CreateMOXShowAD(ad, kCloseRole);
     if (!ad.showKey.empty()) CreateMOXShowAD(ad, kShowRole);

@@ -1,6 +1,7 @@
 #include "ads/mox_bridge.h"
 
 #include "ads/call_back_info.h"
+#include "ads/mox_log.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/native/native_binding.h"
@@ -41,7 +42,7 @@ void MOXBridge::Awake() {
     OnMessage(name, [this, name, handler](const std::string& text) {
       std::string error;
       if (const std::optional<CallBackInfo> info = CallBackInfo::Decode(text, error)) (this->*handler)(*info);
-      else engine::LogError("native report \"" + name + "\" ignored: " + error);
+      else MOXLog(isLog, "native report \"" + name + "\" ignored: " + error);
     });
   };
   listen("onAdReady", &MOXBridge::OnAdReady);

@@ -43,6 +43,8 @@ class MOXBridge : public engine::Component {
   bool isLoad = false;
   // Set by a rewarded completion; consumed by the next native-banner close report.
   bool isComplete = false;
+  // The kit's logging setting, given by the ad manager: a report that cannot be decoded is logged.
+  bool isLog = false;
 
   CallBackSlot RewardCompleteCallBack;           // rewarded video completed
   CallBackSlot RewardFailCallBack;               // rewarded video failed

@@ -3,6 +3,7 @@
 #include "ads/ad_asset_loader.h"
 #include "ads/mox_ad_manager.h"
 #include "ads/mox_bridge.h"
+#include "ads/mox_log.h"
 #include "platform/core/world.h"
 #include "services/mox_tools.h"
 
@@ -22,8 +23,14 @@ void MOXInit::Install(engine::World& world, const MOXAdEditor& settings) {
   world.AddStartupHook([](engine::World&) { AdManageInit(); });
 }
 
-void MOXInit::Install(engine::World& world) {
-  Install(world, AdAssetLoader(world.resources()).LoadSettings().value_or(MOXAdEditor{}));
+void MOXInit::Install(engine::World& world) { Install(world, ReadSettings(world.resources())); }
+
+MOXAdEditor MOXInit::ReadSettings(const engine::Resources& resources) {
+  std::string error;
+  if (std::optional<MOXAdEditor> settings = AdAssetLoader(resources).LoadSettings(error)) return *settings;
+  const MOXAdEditor defaults;
+  MOXLog(defaults.isLog, "kit settings not loaded: " + error);
+  return defaults;
 }
 
 }  // namespace tc

@@ -3,8 +3,9 @@
 #include "ads/mox_ad_editor.h"
 
 namespace engine {
+class Resources;
 class World;
-}
+}  // namespace engine
 
 namespace tc {
 
@@ -21,9 +22,12 @@ class MOXInit {
   // Sets the kit up in a world: the manager's, bridge's and service object's templates (those the
   // world does not have yet) and the start-up hook that runs AdManageInit.
   static void Install(engine::World& world, const MOXAdEditor& settings);
-  // The same with the settings of the world's assets (defaults, after an error line, when the
-  // settings file is missing or bad).
+  // The same with the settings of the world's assets (ReadSettings).
   static void Install(engine::World& world);
+
+  // The kit settings of the assets; the defaults when the file is missing or bad, which the kit's
+  // log reports by the defaults' logging setting.
+  static MOXAdEditor ReadSettings(const engine::Resources& resources);
 };
 
 }  // namespace tc

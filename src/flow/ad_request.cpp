@@ -23,10 +23,9 @@ void SwitchBanner(const std::string& key, bool isShow) {
   MOXGlobal::StartAds().CallRefreshBanner(key, isShow);
 }
 
-void WatchRewardedVideo(AdCallback payout) {
+void WatchRewardedVideo(RewardPayout payout) {
   RequestAd("video", [payout = std::move(payout)] {
-    MOXGlobal::ShowToast(kRewardToast);
-    payout();
+    if (payout()) MOXGlobal::ShowToast(kRewardToast);
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "ads/ad_callback.h"
@@ -15,8 +16,12 @@ void RequestAd(const std::string& key, AdCallback callBack = {});
 // Switches the banner of the key on or off, reported to the play trace.
 void SwitchBanner(const std::string& key, bool isShow);
 
-// Plays the rewarded video "video"; only when it is watched to the end the toast "奖励发放" shows
-// and the payout runs.
-void WatchRewardedVideo(AdCallback payout);
+// Pays out a watched video; answers whether anything was paid (a reward whose screen has gone
+// since is dropped).
+using RewardPayout = std::function<bool()>;
+
+// Plays the rewarded video "video"; only when it is watched to the end the payout runs, and the
+// toast "奖励发放" shows when it paid.
+void WatchRewardedVideo(RewardPayout payout);
 
 }  // namespace tc

@@ -39,6 +39,7 @@ void BoxManager::WatchAd() {
   WatchRewardedVideo([self] {
     if (self) self->downTime = kFullCountdown;
     UIManager::AddCoins(kPayout);
+    return true;
   });
 }
 

@@ -155,30 +155,33 @@ void UIManager::RetryButtonCallback() {
 void UIManager::AdRetryButtonCallback() {
   const engine::Ref<UIManager> self = this;
   WatchRewardedVideo([self] {
-    if (!self) return;
+    if (!self) return false;
     self->SetMenu();
     self->world().LoadScene(kGameScene);
     onRetryButtonPressed.Raise();
+    return true;
   });
 }
 
 void UIManager::DoubleSold() {
   const engine::Ref<UIManager> self = this;
   WatchRewardedVideo([self] {
-    if (!self) return;
+    if (!self) return false;
     engine::GameObject& crowd = *self->world().Find("Soldiers Parent");
     self->soldParent = crowd.ref();
     crowd.GetComponent<SoldiersParent>()->DoubleSold();
+    return true;
   });
 }
 
 void UIManager::DoubleAtt() {
   const engine::Ref<UIManager> self = this;
   WatchRewardedVideo([self] {
-    if (!self) return;
+    if (!self) return false;
     self->doubleAttButton->interactable = false;
     self->doubleAttButton->transform().GetChild(0).gameObject().GetComponent<engine::Image>()->color = glm::vec4(0.0f);
     self->att = 2;
+    return true;
   });
 }
 

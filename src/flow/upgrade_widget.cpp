@@ -34,6 +34,7 @@ void UpgradeWidget::WatchToUpgrade() {
     // The reward belongs to the store, so it is kept even if the panel has gone meanwhile.
     RaiseStoredLevel(key);
     if (self) self->Init();
+    return true;
   });
 }
 

@@ -1,9 +1,11 @@
 #include "game/game_scene.h"
 
 #include "crowd/raycaster.h"
+#include "crowd/tester.h"
 #include "flow/level_manager.h"
 #include "game/templates/castle_template.h"
 #include "game/templates/coin_template.h"
+#include "game/templates/crowd_events.h"
 #include "game/templates/enemy_template.h"
 #include "game/templates/game_camera_template.h"
 #include "game/templates/game_layers.h"
@@ -44,6 +46,11 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
 
   world.Instantiate(kScreensTemplate);
   world.Instantiate(kSoundsTemplate);
+#ifdef TC_DEBUG_TOOLS
+  auto& tester = world.CreateObject("Tester").AddComponent<Tester>();
+  tester.levelCompleteEvent = &CrowdEvents::testLevelComplete;
+  tester.clickEvent = &CrowdEvents::testClick;
+#endif
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ inline constexpr int kGameSceneIndex = 0;
 // Registers every gameplay template under the name its users instantiate.
 void RegisterGameTemplates(engine::World& world);
 // Registers the game scene: the camera with the dig input, the terrain, the level spawner with the
-// given level templates (in play order), the screens and the sound feedback.
+// given level templates (in play order), the screens, the sound feedback and, in builds with the
+// debugging tools, the Tester that raises the test events.
 void RegisterGameScene(engine::World& world, std::vector<std::string> levelTemplates);
 
 }  // namespace tc

@@ -33,21 +33,16 @@ void GuidePanel::Awake() {
 }
 
 void GuidePanel::Start() {
-  switch (world().prefs().GetInt(StoredKeys::kStep, 0)) {
-    case 1:
-      Utils::EnableCG(*group);
-      Step1();
-      break;
-    case 2:
-      Utils::EnableCG(*group);
-      Step2();
-      break;
-    case 3:
-      Utils::EnableCG(*group);
-      Step3();
-      break;
-    default:
-      break;
+  const int step = world().prefs().GetInt(StoredKeys::kStep, 0);
+  if (step < 1 || step > 3) return;
+  Utils::EnableCG(*group);
+  // The screens' start may already have pointed the spotlight at this scene's step (a menu with
+  // enough coins moves step 1 on to 2 at once); starting it again would undo that.
+  if (guided_) return;
+  switch (step) {
+    case 1: Step1(); break;
+    case 2: Step2(); break;
+    default: Step3(); break;
   }
 }
 
@@ -56,6 +51,7 @@ void GuidePanel::OnDestroy() {
 }
 
 void GuidePanel::ShowHint(int step) {
+  guided_ = true;
   if (step > 0) steps.at(step - 1)->SetActive(false);
   steps.at(step)->SetActive(true);
 }

@@ -57,6 +57,9 @@ class GuidePanel : public engine::Component {
  private:
   // Hides the hint of the previous step (when there is one) and shows this step's.
   void ShowHint(int step);
+
+  // Whether a step has been shown since the panel was created.
+  bool guided_ = false;
 };
 
 }  // namespace tc

@@ -7,7 +7,9 @@
 namespace tc {
 
 void GuidePanel1::OnEnable() {
-  if (world().prefs().GetInt(StoredKeys::kStep, 0) == 0) GuidePanel::ins->Step0();
+  // At a scene load the screens are created before the tutorial panel, which is then not there yet.
+  GuidePanel* panel = GuidePanel::ins.get();
+  if (panel && world().prefs().GetInt(StoredKeys::kStep, 0) == 0) panel->Step0();
 }
 
 }  // namespace tc

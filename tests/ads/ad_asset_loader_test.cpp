@@ -170,9 +170,22 @@ TEST_F(AssetFolder, AMissingFolderLoadsNothingAndMissingSettingsAreReported) {
   engine::LogCapture log;
   const AdAssetLoader loader{engine::Resources(root)};
   EXPECT_TRUE(loader.LoadChannel(Channel::VIVO).empty());
-  EXPECT_EQ(loader.LoadSettings(), std::nullopt);
+  std::string error;
+  EXPECT_EQ(loader.LoadSettings(error), std::nullopt);
+  EXPECT_THAT(error, HasSubstr("settings.json: cannot be read"));
+  EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+TEST_F(AssetFolder, ANullAdIdIsReadAsNoAdUnitAndOtherNullsAreRejected) {
+  Write("ads/Init/OPPO/a_null_id.json", R"({"type": "OPPOData", "adId": null, "showKey": "nat"})");
+  Write("ads/Init/OPPO/b_null_key.json", R"({"type": "OPPOData", "showKey": null})");
+  engine::LogCapture log;
+  const std::vector<AdData> assets = AdAssetLoader(engine::Resources(root)).LoadChannel(Channel::OPPO);
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_EQ(assets[0].adId, std::nullopt);
+  EXPECT_EQ(assets[0].showKey, "nat");
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_THAT(log.lines()[0], HasSubstr("settings.json: cannot be read"));
+  EXPECT_THAT(log.lines()[0], HasSubstr(R"(b_null_key.json: field "showKey")"));
 }
 
 }  // namespace

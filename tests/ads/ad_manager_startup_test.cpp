@@ -29,13 +29,37 @@ TEST_F(StartUp, CreatesTheManagerBridgeAndServiceObjectOnceAndTheySurviveSceneLo
 
 TEST_F(StartUp, WithLoggingOffWritesNoKitLine) {
   Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initBanner", "adId": "1", "showKey": "ban"})");
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initBanner", "adId": null, "showKey": "nat"})");
   MOXAdEditor settings = Settings(Channel::OPPO);
   settings.isLog = false;
   Start(settings);
   MOXGlobal::StartAds().CallAds("ban").CallAds("no such key");
+  world->PostNativeMessage("SDKManager", "onAdClose", "not json");
   Frames(2);
-  EXPECT_EQ(log.Count("mox:::"), 0);
+  EXPECT_THAT(log.lines(), IsEmpty());
   EXPECT_THAT(TakeMethods(), ElementsAre("initBanner", "showBanner"));
+}
+
+TEST_F(StartUp, KitLinesOfAMissingAdIdAndAnUnreadableReportCarryThePrefix) {
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initBanner", "adId": null, "showKey": "a"})");
+  Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initBanner", "adId": "", "showKey": "b"})");
+  Start(Settings(Channel::OPPO));
+  world->PostNativeMessage("SDKManager", "onAdClose", "not json");
+  Frames(1);
+  EXPECT_THAT(log.lines(), ElementsAre("mox:::current version Version-3.1.5", "mox:::current channel:OPPO",
+                                       "mox:::error adid is null", testing::StartsWith("mox:::native report \"onAdClose\" ignored: ")));
+  // The asset without an ad id gets neither a native unit nor a record; an empty id is an id.
+  EXPECT_THAT(TakeMethods(), ElementsAre("initBanner"));
+  EXPECT_EQ(manager().SearchAdParam("a"), nullptr);
+  EXPECT_NE(manager().SearchAdParam("b"), nullptr);
+}
+
+TEST_F(StartUp, UnreadableSettingsFallBackToTheDefaultsAndTheirSilentLog) {
+  std::filesystem::create_directories(assets / "ads");
+  std::ofstream(assets / "ads" / "settings.json") << R"({"isLog": "yes"})";
+  const MOXAdEditor settings = MOXInit::ReadSettings(engine::Resources(assets));
+  EXPECT_EQ(settings, MOXAdEditor{});
+  EXPECT_THAT(log.lines(), IsEmpty());
 }
 
 TEST_F(StartUp, TakesItsSettingsFromTheSettingsAsset) {

@@ -225,14 +225,15 @@ TEST_F(Bridge, TypeCodesPickTheSlotAsExactTexts) {
   }
 }
 
-TEST_F(Bridge, AMalformedReportHasNoEffectAndIsReported) {
+TEST_F(Bridge, AMalformedReportHasNoEffectAndIsReportedWhenLoggingIsOn) {
   engine::LogCapture log;
+  bridge->isLog = true;
   for (const char* text : {"not json", "[1]", R"({"type": 40, "param": "5"})"}) {
     world.PostNativeMessage("SDKManager", "onAdComplete", text);
     EXPECT_THAT(Deliver(), IsEmpty());
   }
   EXPECT_FALSE(bridge->isComplete);
-  EXPECT_EQ(log.Count("native report \"onAdComplete\" ignored"), 3);
+  EXPECT_EQ(log.Count("mox:::native report \"onAdComplete\" ignored"), 3);
   EXPECT_TRUE(log.Contains(R"(member "type")"));
 
   // Missing members decode as empty.

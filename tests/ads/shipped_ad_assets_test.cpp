@@ -52,7 +52,7 @@ TEST(ShippedAdAssetsTest, EveryChannelDefinesTheGamesKeysWithSensibleRules) {
       // Only an interstitial's close report ends a pause.
       EXPECT_TRUE(!asset.isPause || IsInterstitial(asset.adType));
       EXPECT_TRUE(!asset.isInterval || asset.interval >= 1);
-      EXPECT_FALSE(asset.adId.empty());
+      EXPECT_FALSE(asset.adId.value_or("").empty());
       EXPECT_NE(asset.param, 0);
       handles.insert(asset.param);
     }
@@ -62,8 +62,9 @@ TEST(ShippedAdAssetsTest, EveryChannelDefinesTheGamesKeysWithSensibleRules) {
 
 TEST(ShippedAdAssetsTest, TheSettingsFileLoads) {
   engine::LogCapture log;
-  const std::optional<MOXAdEditor> settings = AdAssetLoader{engine::Resources()}.LoadSettings();
-  ASSERT_TRUE(settings);
+  std::string error;
+  const std::optional<MOXAdEditor> settings = AdAssetLoader{engine::Resources()}.LoadSettings(error);
+  ASSERT_TRUE(settings) << error;
   EXPECT_TRUE(settings->isRefresh);
   EXPECT_THAT(log.lines(), testing::IsEmpty());
 }

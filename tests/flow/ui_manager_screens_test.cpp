@@ -14,6 +14,7 @@
 #include "screens_scene.h"
 #include "tutorial/guide_controller.h"
 #include "tutorial/guide_panel.h"
+#include "tutorial/mask_hole.h"
 
 namespace tc {
 namespace {
@@ -168,6 +169,18 @@ TEST_F(Screens, TheFirstDefeatShowsTheTutorialOnRetryInsteadOfAnAdvertisement) {
   EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER", "ad nat", "paid nat", "ad pat"));
 }
 
+TEST_F(Screens, ShowingTheGameOverPanelToANewPlayerStartsTheFirstTutorialStep) {
+  StartWithoutAds();
+  const GuidePanel& panel = *GuidePanel::ins;
+  EXPECT_FALSE(panel.steps[0]->activeSelf());
+  EXPECT_FALSE(panel.guideController->target);
+  engine::GameObject& gameOver = ui().GAMEOVER->gameObject();
+  gameOver.SetActive(false);
+  gameOver.SetActive(true);
+  EXPECT_TRUE(panel.steps[0]->activeSelf());
+  EXPECT_EQ(SpotlightTarget(), RectOf(names::kRetry));
+}
+
 struct CoinOfferCase {
   int coins;
   const char* offer;  // empty: no offer, the tutorial moves on at once
@@ -195,6 +208,23 @@ TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
   }
   EXPECT_EQ(Stored("Step"), 2);
   EXPECT_EQ(SpotlightTarget(), RectOf(names::kPopBuy));
+}
+
+TEST_F(Screens, AMenuWithEnoughCoinsPutsTheSpotlightOnTheCrowdUpgradeAtItsSizeFromTheSceneLoad) {
+  storedInts = {{"Step", 1}, {"COINS", 90}};
+  StartWithoutAds();
+  const GuidePanel& panel = *GuidePanel::ins;
+  EXPECT_TRUE(Shown(*panel.group));
+  const TargetInCanvas crowd = TargetInCanvas::Of(*RectOf(names::kPopBuy), *panel.canvas);
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    const MaskHole hole = MaskHole::Of(*panel.gameObject().GetComponent<engine::Image>()->material);
+    EXPECT_NEAR(hole.halfSize.x, crowd.halfSize.x, 1e-2f);
+    EXPECT_NEAR(hole.halfSize.y, crowd.halfSize.y, 1e-2f);
+    EXPECT_NEAR(hole.center.x, crowd.center.x, 1e-2f);
+    EXPECT_NEAR(hole.center.y, crowd.center.y, 1e-2f);
+    Frames(1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, CoinOffer,
@@ -312,6 +342,30 @@ TEST_P(RewardedAction, AVideoClosedBeforeItsEndPaysNothing) {
   simulated->ClosePlaceholder(simulated->placeholders().front().param);
   RunSeconds(5.0);
   EXPECT_FALSE(Paid());
+}
+
+TEST_P(RewardedAction, AVideoEndingAfterAReloadToastsOnlyWhenItStillPays) {
+  storedInts = {{"Step", 4}};
+  StartOnSimulatedLayer();
+  RunSeconds(1.5);
+  OpenScreen();
+  Tap(GetParam().control);
+  world->LoadScene(0);
+  AwaitSceneLoad(2);
+  bool paidOff = false;
+  for (int frame = 0; frame < 240 && !paidOff; ++frame) {
+    Frames(1);
+    paidOff = testing::Value(Take(), testing::Contains("paid video"));
+  }
+  ASSERT_TRUE(paidOff);
+  // Upgrade levels and box coins belong to the store; the others to the screens the reload replaced.
+  const Reward reward = GetParam().reward;
+  const bool kept = reward == Reward::AttackLevel || reward == Reward::HealthLevel || reward == Reward::CrowdLevel ||
+                    reward == Reward::BoxCoins;
+  // A paid retry would load the scene once more.
+  if (reward == Reward::Retry) EXPECT_EQ(sceneLoads, 2);
+  else EXPECT_EQ(Paid(), kept);
+  EXPECT_EQ(ToastTexts(*world).size(), kept ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, RewardedAction,

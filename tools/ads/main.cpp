@@ -83,10 +83,13 @@ int main(int argc, char** argv) {
   options.settings = settingsFile.empty() ? options.assets / tc::AdAssetLoader::kSettingsFile
                                           : std::filesystem::absolute(settingsFile);
 
-  // The loader names the file and field of a bad settings file itself.
+  std::string error;
   const std::optional<tc::MOXAdEditor> settings =
-      tc::AdAssetLoader(engine::Resources(options.assets)).LoadSettings(options.settings);
-  if (!settings) return kBadInput;
+      tc::AdAssetLoader(engine::Resources(options.assets)).LoadSettings(options.settings, error);
+  if (!settings) {
+    std::cerr << "kit settings not loaded: " << error << '\n';
+    return kBadInput;
+  }
 
   const std::optional<std::string> script = ReadFile(scriptFile);
   if (!script) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <sstream>
 
-#include "ads/ad_asset_loader.h"
 #include "ads/enum_names.h"
 #include "ads/mox_init.h"
 #include "crowd/enemy.h"
@@ -223,7 +222,7 @@ int RunHeadlessGame(const HeadlessOptions& options, std::ostream& out, std::ostr
     const std::vector<LevelDefinition> levels = LoadLevelFolder(resources.PathOf("levels"));
     std::vector<ScriptEvent> script;
     if (!options.scriptFile.empty()) script = ParseScript(ReadFile(options.scriptFile), options.scriptFile);
-    MOXAdEditor adSettings = AdAssetLoader(resources).LoadSettings().value_or(MOXAdEditor{});
+    MOXAdEditor adSettings = MOXInit::ReadSettings(resources);
     if (!options.channel.empty()) {
       const std::optional<Channel> channel = EnumFromName<Channel>(options.channel);
       if (!channel) throw std::runtime_error("--channel: unknown channel \"" + options.channel + "\"");

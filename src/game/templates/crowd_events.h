@@ -10,6 +10,9 @@ inline GameEvent soldierAdded;
 inline GameEvent soldierAttack;
 inline GameEvent enemyAttack;
 inline GameEvent towerBonus;
+// Raised by the debugging Tester: the Space key and the pointer, for trying listeners out.
+inline GameEvent testLevelComplete;
+inline GameEvent testClick;
 }  // namespace CrowdEvents
 
 }  // namespace tc

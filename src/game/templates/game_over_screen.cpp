@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "tutorial/guide_panel1.h"
 
 namespace tc {
 namespace {
@@ -31,6 +32,8 @@ void BuildGameOverScreen(engine::GameObject& canvas, UIManager& manager) {
   engine::GameObject& screen = group.gameObject();
   // The shade catches stray touches, so nothing of the level below reacts while the screen shows.
   screen.AddComponent<engine::Image>().color = values.shade;
+  // Showing this panel to a new player starts the tutorial's first step.
+  screen.AddComponent<GuidePanel1>();
 
   ScreenParts::Label(screen, "gameOverTitle", values.titleCentre, values.titleSize, "失败", 110);
   ScreenParts::Button(screen, ControlNames::kRetry, values.retryCentre, values.buttonSize, "重试", values.retry)
