@@ -70,15 +70,13 @@ inline std::optional<std::string> Read(const engine::Json& value, std::string& o
   return std::nullopt;
 }
 
-// A text that may be absent on purpose: null leaves it empty.
+// A text that may be missing on purpose: null reads as no text at all.
 inline std::optional<std::string> Read(const engine::Json& value, std::optional<std::string>& out) {
   if (value.is_null()) {
     out.reset();
     return std::nullopt;
   }
-  if (!value.is_string()) return "expected a text or null, found " + Shown(value);
-  out = value.get<std::string>();
-  return std::nullopt;
+  return Read(value, out.emplace());
 }
 
 template <class E>
