@@ -1,0 +1,89 @@
+#include "platform/render/gpu_mesh_cache.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+namespace {
+
+constexpr int kFloatsPerVertex = 8;
+
+void Free(GpuMesh& gpu) {
+  glDeleteVertexArrays(1, &gpu.vertexArray);
+  const GLuint buffers[] = {gpu.vertexBuffer, gpu.indexBuffer};
+  glDeleteBuffers(2, buffers);
+  gpu = {};
+}
+
+}  // namespace
+
+GpuMeshCache::~GpuMeshCache() {
+  for (auto& [key, entry] : entries_) Free(entry.gpu);
+}
+
+const GpuMesh* GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
+  if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) return nullptr;
+  Entry& entry = entries_[mesh.get()];
+  // A freed mesh's address can come back for a new one: the weak pointer tells them apart.
+  const bool sameMesh = entry.mesh.lock() == mesh;
+  if (!sameMesh || entry.version != mesh->version || !entry.gpu.vertexArray) {
+    entry.mesh = mesh;
+    entry.version = mesh->version;
+    Upload(*mesh, entry.gpu);
+  }
+  return &entry.gpu;
+}
+
+void GpuMeshCache::FreeUnused() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.mesh.expired()) {
+      Free(it->second.gpu);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+  ++uploadCount_;
+  if (!gpu.vertexArray) {
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+  }
+  const size_t count = mesh.vertices.size();
+  const bool hasNormals = mesh.normals.size() == count;
+  const bool hasUv = mesh.uv.size() == count;
+  scratch_.resize(count * kFloatsPerVertex);
+  float* out = scratch_.data();
+  glm::vec3 low(mesh.vertices[0]), high(mesh.vertices[0]);
+  for (size_t i = 0; i < count; ++i, out += kFloatsPerVertex) {
+    const glm::vec3 p = mesh.vertices[i];
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+    const glm::vec3 n = hasNormals ? mesh.normals[i] : glm::vec3(0.0f);
+    const glm::vec2 uv = hasUv ? mesh.uv[i] : glm::vec2(0.0f);
+    out[0] = p.x, out[1] = p.y, out[2] = p.z, out[3] = n.x, out[4] = n.y, out[5] = n.z, out[6] = uv.x, out[7] = uv.y;
+  }
+  gpu.boundsMin = low;
+  gpu.boundsMax = high;
+  gpu.indexCount = static_cast<int>(mesh.triangles.size());
+
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
+               mesh.triangles.data(), GL_STATIC_DRAW);
+  constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,412 @@
+#include "platform/render/scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/animator.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/scene_shaders.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace engine {
+
+// What one instanced draw reads per instance (attributes 3..9 of the scene shaders).
+struct SceneRenderer::Instance {
+  glm::mat4 model{1.0f};
+  glm::vec4 color{1.0f};
+  glm::vec4 color2{0.0f};
+  glm::vec4 params{0.0f};
+};
+
+enum class Pass : std::uint64_t { Opaque = 0, Shadow = 1, Transparent = 2 };
+
+// One thing to draw: its sort key, what it is drawn with and its instance data.
+struct SceneRenderer::Item {
+  std::uint64_t key = 0;
+  Pass pass = Pass::Opaque;
+  const GpuMesh* mesh = nullptr;
+  unsigned texture = 0;
+  std::uint32_t instance = 0;
+};
+
+struct SceneRenderer::Frame {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 cameraPosition{0.0f};
+  glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  double time = 0.0;
+  std::vector<Item> items;
+  std::vector<Instance> instances;
+  std::vector<Instance> sorted;
+  std::map<const GpuMesh*, std::uint32_t> meshOrder;  // first-seen order, groups equal meshes
+  std::vector<float> text;  // glyph vertices: position, texture coordinates, colour
+  std::vector<std::uint32_t> textIndices;
+};
+
+struct SceneRenderer::Programs {
+  std::unique_ptr<ShaderProgram> lit, sky, shadow, sprite, text;
+};
+
+namespace {
+
+std::unique_ptr<ShaderProgram> MustBuild(GlApi api, const char* name, const std::string& vertex,
+                                         const std::string& fragment) {
+  std::string error;
+  auto program = ShaderProgram::Build(api, name, vertex, fragment, &error);
+  if (!program) throw std::runtime_error(error);
+  return program;
+}
+
+// A quad of side 2 lying on the ground, texture coordinates 0..1 across it.
+std::shared_ptr<Mesh> MakeGroundQuad() {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+  mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  mesh->triangles = {0, 2, 1, 0, 3, 2};
+  return mesh;
+}
+
+// A unit quad standing in the x–y plane, the picture's top row at its top edge.
+std::shared_ptr<Mesh> MakeUprightQuad() {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+  mesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  return mesh;
+}
+
+// A small hash that spreads an object's handle and a number over 0..1.
+float Hash01(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
+}
+
+glm::vec3 Hue(float h) {
+  const glm::vec3 k = glm::abs(glm::fract(glm::vec3(h) + glm::vec3(1.0f, 2.0f / 3.0f, 1.0f / 3.0f)) * 6.0f - 3.0f);
+  return glm::clamp(k - 1.0f, 0.0f, 1.0f) * 0.85f + 0.15f;
+}
+
+// Whether an object-space box can be seen: false when all its corners lie beyond one clip plane.
+bool MayBeVisible(const glm::mat4& clipFromObject, glm::vec3 low, glm::vec3 high) {
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z);
+    const glm::vec4 c = clipFromObject * glm::vec4(corner, 1.0f);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  for (int count : outside)
+    if (count == 8) return false;
+  return true;
+}
+
+// Depth as a sort key: larger for nearer items when far ones must come first.
+std::uint64_t DepthKey(float depth, bool farFirst) {
+  const float clamped = std::clamp(depth, 0.0f, 4000.0f);
+  const auto bits = static_cast<std::uint64_t>(clamped * 1000000.0f);
+  return farFirst ? (0xFFFFFFFFull - std::min<std::uint64_t>(bits, 0xFFFFFFFFull)) : std::min<std::uint64_t>(bits, 0xFFFFFFFFull);
+}
+
+glm::mat4 LocalMatrix(const Transform& t) {
+  return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(GlSurface& surface)
+    : surface_(surface), ui_(surface.api()), frame_(std::make_unique<Frame>()) {
+  const GlApi api = surface.api();
+  programs_ = std::make_unique<Programs>();
+  programs_->lit = MustBuild(api, "lit", SceneShaders::LitVertex(), SceneShaders::LitFragment());
+  programs_->sky = MustBuild(api, "sky", SceneShaders::SkyVertex(), SceneShaders::SkyFragment());
+  programs_->shadow = MustBuild(api, "shadow", SceneShaders::FlatVertex(), SceneShaders::ShadowFragment());
+  programs_->sprite = MustBuild(api, "sprite", SceneShaders::FlatVertex(), SceneShaders::SpriteFragment());
+  programs_->text = MustBuild(api, "text", SceneShaders::TextVertex(), SceneShaders::TextFragment());
+  groundQuad_ = MakeGroundQuad();
+  uprightQuad_ = MakeUprightQuad();
+  cube_ = MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(1.0f)).Build();
+  glGenVertexArrays(1, &emptyVertexArray_);
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &textVertexArray_);
+  glGenBuffers(1, &textBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteVertexArrays(1, &emptyVertexArray_);
+  glDeleteVertexArrays(1, &textVertexArray_);
+  const GLuint buffers[] = {instanceBuffer_, textBuffer_};
+  glDeleteBuffers(2, buffers);
+}
+
+bool SceneRenderer::RegisterUiShader(std::string materialName, std::string fragmentSource, std::string* error) {
+  return ui_.RegisterShader(materialName, fragmentSource, error);
+}
+
+void SceneRenderer::SetSpritePicture(const std::string& name, std::shared_ptr<const Texture> picture) {
+  sprites_[name] = std::move(picture);
+}
+
+void SceneRenderer::SetFont(std::shared_ptr<FontAtlas> font) { font_ = std::move(font); }
+
+void SceneRenderer::Draw(World& world) {
+  const glm::ivec2 size(world.device().screenWidth, world.device().screenHeight);
+  surface_.BeginFrame(size);
+  drawCalls_ = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (const Camera* camera = Camera::Main(world)) {
+    Frame& frame = *frame_;
+    frame.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    frame.cameraPosition = camera->transform().position();
+    frame.cameraRotation = camera->transform().rotation();
+    frame.time = world.time().time;
+    DrawSky(frame.viewProjection);
+    Collect(world, frame);
+    DrawItems(frame);
+    DrawText(frame);
+  }
+  if (uiSource) {
+    uiList_.Clear();
+    uiSource(world, uiList_);
+    drawCalls_ += ui_.Draw(uiList_, size, textures_);
+  }
+  surface_.EndFrame();
+  meshes_.FreeUnused();
+  textures_.FreeUnused();
+}
+
+void SceneRenderer::DrawSky(const glm::mat4& viewProjection) {
+  const ShaderProgram& sky = *programs_->sky;
+  sky.Use();
+  glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+  glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(look.skyTop));
+  glUniform3fv(sky.Location("uSkyHorizon"), 1, glm::value_ptr(look.skyHorizon));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+}
+
+void SceneRenderer::Collect(World& world, Frame& frame) {
+  frame.items.clear();
+  frame.instances.clear();
+  frame.meshOrder.clear();
+  frame.text.clear();
+  frame.textIndices.clear();
+  for (const GameObject* root : world.Roots()) CollectObject(*root, glm::mat4(1.0f), frame);
+  std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& parentMatrix, Frame& frame) {
+  if (!object.activeSelf()) return;
+  const glm::mat4 matrix = parentMatrix * LocalMatrix(object.transform());
+  const MeshFilter* filter = nullptr;
+  const MeshRenderer* meshRenderer = nullptr;
+  const Animator* animator = nullptr;
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* f = dynamic_cast<const MeshFilter*>(c)) filter = f;
+    else if (auto* r = dynamic_cast<const MeshRenderer*>(c)) meshRenderer = r;
+    else if (auto* a = dynamic_cast<const Animator*>(c)) animator = a;
+    else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
+      const glm::vec3 center(matrix[3]);
+      const auto found = sprites_.find(sprite->sprite);
+      Item item{.pass = Pass::Transparent,
+                .mesh = meshes_.Get(uprightQuad_),
+                .texture = textures_.Get(found == sprites_.end() ? nullptr : found->second),
+                .instance = static_cast<std::uint32_t>(frame.instances.size())};
+      item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) |
+                 DepthKey(glm::distance(center, frame.cameraPosition), true) << 16 | (item.texture & 0xFFFF);
+      frame.instances.push_back({.model = matrix, .color = sprite->color});
+      frame.items.push_back(item);
+    } else if (auto* shadow = dynamic_cast<const BlobShadow*>(c)) {
+      const glm::vec3 at = glm::vec3(matrix[3]) - glm::vec3(0.0f, shadow->height, 0.0f);
+      const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(shadow->radius));
+      frame.items.push_back({.key = static_cast<std::uint64_t>(Pass::Shadow) << 62,
+                             .pass = Pass::Shadow,
+                             .mesh = meshes_.Get(groundQuad_),
+                             .instance = static_cast<std::uint32_t>(frame.instances.size())});
+      frame.instances.push_back({.model = model, .color = {0.05f, 0.1f, 0.1f, shadow->strength}});
+    } else if (auto* text = dynamic_cast<const TextMesh*>(c)) {
+      AddTextMesh(*text, matrix, frame);
+    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+      AddParticles(*particles, matrix, frame);
+    }
+  }
+  if (filter && meshRenderer) {
+    const GpuMesh* mesh = meshes_.Get(filter->mesh);
+    if (mesh && MayBeVisible(frame.viewProjection * matrix, mesh->boundsMin, mesh->boundsMax)) {
+      const Material& material = *meshRenderer->material;
+      Instance instance{.model = matrix, .color = material.color};
+      const bool twoTone = material.HasProperty("_SecondColor");
+      instance.color2 = glm::vec4(twoTone ? glm::vec3(material.GetVector("_SecondColor")) : glm::vec3(material.color),
+                                  material.GetFloat("_Glow"));
+      instance.params.z = (twoTone ? SceneShaders::kTwoToneFlag : 0.0f) + (animator ? SceneShaders::kFigureFlag : 0.0f);
+      instance.params.w = material.GetFloat("_GradientDepth");
+      if (animator) {
+        instance.params.x = animator->GetFloat("Motion");
+        instance.params.y = Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f;
+      }
+      const bool transparent = material.color.a < 0.999f;
+      const float depth = glm::distance(glm::vec3(matrix[3]), frame.cameraPosition);
+      Item item{.pass = transparent ? Pass::Transparent : Pass::Opaque,
+                .mesh = mesh,
+                .instance = static_cast<std::uint32_t>(frame.instances.size())};
+      if (transparent) {
+        item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) | DepthKey(depth, true) << 16;
+      } else {
+        const auto order = frame.meshOrder.emplace(mesh, static_cast<std::uint32_t>(frame.meshOrder.size())).first->second;
+        item.key = (static_cast<std::uint64_t>(order) << 32) | DepthKey(depth, false);
+      }
+      frame.instances.push_back(instance);
+      frame.items.push_back(item);
+    }
+  }
+  for (const Transform* child : object.transform().children()) CollectObject(child->gameObject(), matrix, frame);
+}
+
+void SceneRenderer::AddParticles(const ParticleSystem& particles, const glm::mat4& matrix, Frame& frame) {
+  if (!particles.isPlaying()) return;
+  const float t = static_cast<float>(frame.time - particles.playedAt());
+  const float life = std::max(particles.duration, 0.01f);
+  const float shrink = 1.0f - std::clamp(t / life, 0.0f, 1.0f);
+  const GpuMesh* cube = meshes_.Get(cube_);
+  const glm::vec3 origin(matrix[3]);
+  const std::uint32_t seed = particles.gameObject().ref().slot() * 131u + static_cast<std::uint32_t>(particles.playCount());
+  const auto order = frame.meshOrder.emplace(cube, static_cast<std::uint32_t>(frame.meshOrder.size())).first->second;
+  for (int i = 0; i < particles.count; ++i) {
+    const auto n = static_cast<std::uint32_t>(i);
+    const float angle = Hash01(seed, n * 3) * 6.2831853f;
+    const float spread = 0.4f + 0.6f * Hash01(seed, n * 3 + 1);
+    const float rise = 0.6f + 0.8f * Hash01(seed, n * 3 + 2);
+    const glm::vec3 velocity = glm::vec3(std::cos(angle) * spread, rise, std::sin(angle) * spread) * particles.speed;
+    const glm::vec3 at = origin + velocity * t - glm::vec3(0.0f, 0.5f * particles.gravity * t * t, 0.0f);
+    const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), t * 7.0f + angle, glm::vec3(0.3f, 1.0f, 0.2f)),
+                                       glm::vec3(particles.size * shrink));
+    const glm::vec4 color = particles.multicolor ? glm::vec4(Hue(Hash01(seed, n + 977)), 1.0f) : particles.color;
+    frame.items.push_back({.key = (static_cast<std::uint64_t>(order) << 32),
+                           .pass = Pass::Opaque,
+                           .mesh = cube,
+                           .instance = static_cast<std::uint32_t>(frame.instances.size())});
+    frame.instances.push_back({.model = model, .color = glm::vec4(glm::vec3(color), 1.0f), .color2 = glm::vec4(glm::vec3(color), 0.15f)});
+  }
+}
+
+void SceneRenderer::AddTextMesh(const TextMesh&, const glm::mat4&, Frame&) {}
+
+void SceneRenderer::BindInstances(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  constexpr GLsizei stride = sizeof(Instance);
+  const size_t base = first * sizeof(Instance);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(3 + column);
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(3 + column, 1);
+  }
+  const size_t offsets[] = {offsetof(Instance, color), offsetof(Instance, color2), offsetof(Instance, params)};
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(7 + i);
+    glVertexAttribPointer(7 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsets[i]));
+    glVertexAttribDivisor(7 + i, 1);
+  }
+}
+
+void SceneRenderer::DrawItems(Frame& frame) {
+  if (frame.items.empty()) return;
+  frame.sorted.clear();
+  for (const Item& item : frame.items) frame.sorted.push_back(frame.instances[item.instance]);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.sorted.size() * sizeof(Instance)), frame.sorted.data(),
+               GL_STREAM_DRAW);
+
+  const ShaderProgram& lit = *programs_->lit;
+  lit.Use();
+  glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform1f(lit.Location("uTime"), static_cast<float>(std::fmod(frame.time, 1000.0)));
+  glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(look.lightDirection));
+  glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(look.lightColor));
+  glUniform1f(lit.Location("uAmbient"), look.ambient);
+  glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(look.skyHorizon));
+  glUniform2fv(lit.Location("uFogRange"), 1, glm::value_ptr(look.fogRange));
+  for (const ShaderProgram* flat : {programs_->shadow.get(), programs_->sprite.get()}) {
+    flat->Use();
+    glUniformMatrix4fv(flat->Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniform1i(flat->Location("uTexture"), 0);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  Pass current = Pass::Opaque;
+  bool first = true;
+  for (size_t begin = 0; begin < frame.items.size();) {
+    const Item& head = frame.items[begin];
+    size_t end = begin + 1;
+    while (end < frame.items.size() && frame.items[end].pass == head.pass && frame.items[end].mesh == head.mesh &&
+           frame.items[end].texture == head.texture)
+      ++end;
+    if (first || head.pass != current) {
+      first = false;
+      current = head.pass;
+      const bool opaque = current == Pass::Opaque;
+      glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+      if (opaque) glDisable(GL_BLEND);
+      else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      }
+      // Shadows lie on the floor they darken: pulled towards the camera so they never fight it.
+      if (current == Pass::Shadow) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+      } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+      }
+    }
+    const bool isSprite = current == Pass::Transparent && head.mesh == meshes_.Get(uprightQuad_);
+    const ShaderProgram& program = current == Pass::Shadow ? *programs_->shadow : isSprite ? *programs_->sprite : lit;
+    program.Use();
+    if (isSprite) glBindTexture(GL_TEXTURE_2D, head.texture);
+    glBindVertexArray(head.mesh->vertexArray);
+    BindInstances(begin);
+    glDrawElementsInstanced(GL_TRIANGLES, head.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - begin));
+    ++drawCalls_;
+    begin = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawText(Frame&) {}
+
+}  // namespace engine

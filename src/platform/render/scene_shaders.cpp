@@ -1,0 +1,209 @@
+#include "platform/render/scene_shaders.h"
+
+#include "platform/render/mesh_builder.h"
+
+namespace engine::SceneShaders {
+namespace {
+
+constexpr const char* kInstanceInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iColor2;
+layout(location = 9) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform float uTime;
+)";
+
+}  // namespace
+
+std::string LitVertex() {
+  std::string source = kInstanceInputs;
+  source += "const float kShoulderY = " + std::to_string(kFigureShoulderY) + ";\n";
+  source += "const float kHipY = " + std::to_string(kFigureHipY) + ";\n";
+  source += "const float kFeetY = " + std::to_string(kFigureFeetY) + ";\n";
+  source += R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vGlow;
+
+mat3 RotateX(float a) {
+  float c = cos(a), s = sin(a);
+  return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
+}
+
+// Swings a limb about its joint.
+void Swing(inout vec3 p, inout vec3 n, float jointY, float angle) {
+  mat3 r = RotateX(angle);
+  p = r * (p - vec3(0.0, jointY, 0.0)) + vec3(0.0, jointY, 0.0);
+  n = r * n;
+}
+
+void main() {
+  vec3 p = aPosition;
+  vec3 n = aNormal;
+  float flags = iParams.z;
+  bool figure = mod(flags, 2.0) >= 1.0;
+  bool twoTone = mod(floor(flags / 2.0), 2.0) >= 1.0;
+  if (figure) {
+    float motion = clamp(iParams.x, 0.0, 1.0);
+    float phase = uTime * 13.0 + iParams.y;
+    float swing = sin(phase) * motion;
+    float part = floor(aUv.x + 0.5);
+    if (part == 2.0) Swing(p, n, kShoulderY, swing * 1.1);
+    if (part == 3.0) Swing(p, n, kShoulderY, -swing * 1.1);
+    if (part == 4.0) Swing(p, n, kHipY, -swing * 0.9);
+    if (part == 5.0) Swing(p, n, kHipY, swing * 0.9);
+    // A run bobs twice a stride and leans into it (the face looks along -z); standing breathes.
+    float idle = 1.0 - motion;
+    p.y += abs(sin(phase)) * 0.05 * motion + (0.5 + 0.5 * sin(uTime * 3.0 + iParams.y)) * 0.015 * idle;
+    mat3 lean = RotateX(-0.3 * motion);
+    p = lean * (p - vec3(0.0, kFeetY, 0.0)) + vec3(0.0, kFeetY, 0.0);
+    n = lean * n;
+  }
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(p, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(model) * n;
+  vec4 color = iColor;
+  if (iParams.w > 0.0) color.rgb = mix(iColor2.rgb, iColor.rgb, clamp(1.0 + aPosition.y / iParams.w, 0.0, 1.0));
+  else if (twoTone && aUv.y > 0.5) color.rgb = iColor2.rgb;
+  vColor = color;
+  vGlow = iColor2.a;
+  gl_Position = uViewProjection * world;
+}
+)";
+  return source;
+}
+
+std::string LitFragment() {
+  return R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vGlow;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+void main() {
+  vec3 n = vNormal;
+  // Meshes without normals shade each face flat; the face normal points at the viewer.
+  if (dot(n, n) < 0.01) n = cross(dFdy(vWorld), dFdx(vWorld));
+  n = normalize(n);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  // Faces turned up catch a little more of the sky than faces turned down.
+  float sky = mix(0.85, 1.1, 0.5 + 0.5 * n.y);
+  vec3 light = vec3(uAmbient * sky) + uLightColor * diffuse * (1.0 - uAmbient);
+  vec3 color = vColor.rgb * light + vColor.rgb * vGlow;
+  float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uCameraPosition));
+  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+}
+)";
+}
+
+std::string SkyVertex() {
+  return R"(
+out vec2 vNdc;
+void main() {
+  // One triangle that covers the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string SkyFragment() {
+  return R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+out vec4 fragColor;
+void main() {
+  vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+  float up = clamp(direction.y, 0.0, 1.0);
+  fragColor = vec4(mix(uSkyHorizon, uSkyTop, pow(up, 0.6)), 1.0);
+}
+)";
+}
+
+std::string FlatVertex() {
+  std::string source = kInstanceInputs;
+  source += R"(
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = iColor;
+  gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+  return source;
+}
+
+std::string ShadowFragment() {
+  return R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = length(vUv * 2.0 - 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.25, 1.0, r)));
+}
+)";
+}
+
+std::string SpriteFragment() {
+  return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+}
+
+std::string TextVertex() {
+  return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string TextFragment() {
+  return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  fragColor = vec4(vColor.rgb * texel.rgb, vColor.a * texel.a);
+}
+)";
+}
+
+}  // namespace engine::SceneShaders

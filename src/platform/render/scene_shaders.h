@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Shader bodies of the scene passes (without a version line; see ShaderPrelude).
+//
+// Instanced passes read per-vertex attributes 0 position, 1 normal, 2 texture coordinates and
+// per-instance attributes 3..6 the model matrix's columns, 7 the colour, 8 the second colour (its
+// alpha: glow), 9 parameters (x: Motion, y: phase, z: flags, w: gradient depth).
+namespace SceneShaders {
+
+// Instance flags in parameter z.
+inline constexpr float kFigureFlag = 1.0f;  // arms, legs and body move with Motion
+inline constexpr float kTwoToneFlag = 2.0f;  // parts tagged with v = 1 take the second colour
+
+std::string LitVertex();
+std::string LitFragment();
+std::string SkyVertex();
+std::string SkyFragment();
+std::string ShadowFragment();    // with FlatVertex
+std::string SpriteFragment();    // with FlatVertex
+std::string FlatVertex();        // instanced, unlit: texture coordinates and colour
+std::string TextVertex();        // world-space glyph vertices: position, texture coordinates, colour
+std::string TextFragment();
+
+}  // namespace SceneShaders
+}  // namespace engine

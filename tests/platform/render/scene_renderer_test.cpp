@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_test_surface.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/png_file.h"
+#include "platform/render/scene_renderer.h"
+
+namespace {
+
+glm::vec3 PixelAt(const engine::Texture& picture, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+  return glm::vec3(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]);
+}
+
+// A world with a camera 3 units up looking slightly down along +z, and a wide green floor.
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  SceneRendererTest() : renderer(tctest::TestSurface()) {
+    world.device().screenWidth = 90;
+    world.device().screenHeight = 160;
+    engine::GameObject& camera = world.CreateObject("Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 3.0f, 0.0f});
+    camera.transform().SetRotation(glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)));
+    camera.AddComponent<engine::Camera>();
+    floor = &AddBox("Floor", {0.0f, -0.5f, 50.0f}, {100.0f, 1.0f, 100.0f}, {0.2f, 0.8f, 0.2f, 1.0f});
+  }
+
+  engine::GameObject& AddBox(const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+    engine::GameObject& box = world.CreateObject(name);
+    box.transform().SetPosition(at);
+    box.AddComponent<engine::MeshFilter>().mesh = engine::MeshBuilder().Box(glm::vec3(0.0f), size).Build();
+    box.AddComponent<engine::MeshRenderer>().material->color = color;
+    return box;
+  }
+
+  engine::Texture Frame() {
+    renderer.Draw(world);
+    return tctest::TestSurface().ReadPixels();
+  }
+
+  engine::World world;
+  engine::SceneRenderer renderer;
+  engine::GameObject* floor = nullptr;
+};
+
+TEST_F(SceneRendererTest, SkyIsAtTheTopAndTheLitGroundAtTheBottom) {
+  const engine::Texture picture = Frame();
+  ASSERT_EQ(picture.width, 90);
+  ASSERT_EQ(picture.height, 160);
+  const glm::vec3 top = PixelAt(picture, 45, 2), bottom = PixelAt(picture, 45, 157);
+  // Sky: light blue, blue strongest. Ground: green strongest, lit but not white.
+  EXPECT_GT(top.b, top.r) << top.r << " " << top.g << " " << top.b;
+  EXPECT_GT(top.b, 200.0f);
+  EXPECT_GT(bottom.g, bottom.r + 60.0f) << bottom.r << " " << bottom.g << " " << bottom.b;
+  EXPECT_GT(bottom.g, bottom.b + 60.0f);
+  EXPECT_LT(bottom.g, 250.0f);
+  EXPECT_EQ(renderer.drawCalls(), 2);  // sky, one floor
+}
+
+TEST_F(SceneRendererTest, EqualMeshesDrawAsOneInstancedCallAndUploadOnlyWhenChanged) {
+  const auto mesh = engine::MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(0.3f)).Build();
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject& box = world.CreateObject("Box");
+    box.transform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f, 6.0f + static_cast<float>(i / 5)});
+    box.AddComponent<engine::MeshFilter>().mesh = mesh;
+    // Materials of their own, as every renderer has by default: the colour travels per instance.
+    box.AddComponent<engine::MeshRenderer>().material->color = {1.0f, 0.1f, 0.1f, 1.0f};
+  }
+  Frame();
+  EXPECT_EQ(renderer.drawCalls(), 3);  // sky, floor, all boxes
+  const auto uploads = renderer.meshUploads();
+  EXPECT_EQ(uploads, 2u);
+  Frame();
+  EXPECT_EQ(renderer.meshUploads(), uploads);
+  ++mesh->version;
+  Frame();
+  EXPECT_EQ(renderer.meshUploads(), uploads + 1);
+  // The same address reused by another mesh is not mistaken for the old one.
+  floor->GetComponent<engine::MeshFilter>()->mesh = engine::MeshBuilder().Box(glm::vec3(0.0f), {100.0f, 1.0f, 100.0f}).Build();
+  Frame();
+  EXPECT_EQ(renderer.meshUploads(), uploads + 2);
+}
+
+TEST_F(SceneRendererTest, UiListIsDrawnOverTheSceneWithItsPictureClipAndRegisteredShader) {
+  auto picture = std::make_shared<engine::Texture>(engine::Texture{.width = 1, .height = 2, .rgba = {255, 0, 0, 255, 0, 0, 255, 255}, .version = 1});
+  auto mask = std::make_shared<engine::Material>("TestMask");
+  mask->SetVector("_Tint", {0.0f, 1.0f, 1.0f, 1.0f});
+  mask->SetFloat("_Cut", 30.0f);
+  std::string error;
+  ASSERT_TRUE(renderer.RegisterUiShader("TestMask", R"(
+in vec2 vScreen;
+uniform vec4 _Tint;
+uniform float _Cut;
+out vec4 fragColor;
+void main() { fragColor = vScreen.x < _Cut ? _Tint : vec4(0.0); }
+)", &error)) << error;
+  EXPECT_FALSE(renderer.RegisterUiShader("Broken", "void main() { nonsense; }", &error));
+  EXPECT_NE(error.find("Broken"), std::string::npos);
+
+  renderer.uiSource = [&](const engine::World&, engine::UiDrawList& list) {
+    auto quad = [&](glm::vec2 low, glm::vec2 high) {
+      const auto first = static_cast<std::uint32_t>(list.vertices.size());
+      list.vertices.push_back({{low.x, low.y}, {0, 1}, {1, 1, 1, 1}});
+      list.vertices.push_back({{high.x, low.y}, {1, 1}, {1, 1, 1, 1}});
+      list.vertices.push_back({{high.x, high.y}, {1, 0}, {1, 1, 1, 1}});
+      list.vertices.push_back({{low.x, high.y}, {0, 0}, {1, 1, 1, 1}});
+      list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    // The picture over the lower-left quarter (red top row, blue bottom row), clipped to x < 20.
+    quad({0, 0}, {45, 80});
+    list.commands.push_back({.texture = picture, .clip = {0, 0, 20, 160}, .firstIndex = 0, .indexCount = 6});
+    // The mask over the upper half.
+    quad({0, 80}, {90, 160});
+    list.commands.push_back({.material = mask, .firstIndex = 6, .indexCount = 6});
+  };
+  const engine::Texture frame = Frame();
+  EXPECT_EQ(renderer.drawCalls(), 4);  // sky, floor, two UI commands
+  // Rows from the top: frame row 90 is in the picture's top half (red), row 155 in its bottom
+  // (blue); filtering may blend a few steps in.
+  EXPECT_LT(glm::distance(PixelAt(frame, 10, 90), glm::vec3(255, 0, 0)), 8.0f);
+  EXPECT_LT(glm::distance(PixelAt(frame, 10, 155), glm::vec3(0, 0, 255)), 8.0f);
+  // Clipped away right of x = 20: the scene shows.
+  EXPECT_GT(glm::distance(PixelAt(frame, 30, 155), glm::vec3(0, 0, 255)), 100.0f);
+  // The mask: tint left of x = 30, transparent right of it.
+  EXPECT_EQ(PixelAt(frame, 10, 20), glm::vec3(0, 255, 255));
+  EXPECT_NE(PixelAt(frame, 60, 20), glm::vec3(0, 255, 255));
+}
+
+}  // namespace
