@@ -1,0 +1,55 @@
+// trenchcrowd-services: the publisher services from the command line. "switches" asks the switch
+// service for an app's remote switches exactly as the kit does and prints the record.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+
+#include "ads/mox_global.h"
+#include "platform/core/world.h"
+#include "services/mox_tools.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadInput = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The publisher services of the ad kit."};
+  app.require_subcommand(1);
+  CLI::App* switches = app.add_subcommand(
+      "switches", "Ask the switch service for an app's remote switches and print them as one JSON object.");
+  std::string openId;
+  tc::SwitchServiceSettings service;
+  std::optional<double> timeout;
+  switches->add_option("--open-id", openId, "The app's open id")->required();
+  switches->add_option("--host", service.host, "The switch service, HOST or HOST:PORT")->required();
+  switches->add_option("--ca", service.caFile, "PEM file of the CA certificates to trust (default: the system's)")
+      ->check(CLI::ExistingFile);
+  switches->add_option("--timeout", timeout, "Seconds the whole request may take")->check(CLI::PositiveNumber);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kBadInput;
+  }
+  if (timeout) {
+    service.totalSeconds = *timeout;
+    service.connectSeconds = std::min(service.connectSeconds, *timeout);
+  }
+
+  // The kit's own path: the facade finds the service object and the object makes the request.
+  engine::World world;
+  tc::MOXTools::RegisterTemplate(world);
+  world.Instantiate(tc::MOXTools::kTemplateName).GetComponent<tc::MOXTools>()->switchService = service;
+  const std::optional<tc::SwitchReply> reply = tc::MOXGlobal::GetServeData(openId);
+  if (!reply->ok()) {
+    std::cerr << tc::FailureName(reply->failure) << ": " << reply->error << '\n';
+    return kFailed;
+  }
+  std::cout << reply->res->ToJson().dump() << '\n';
+  return 0;
+}
