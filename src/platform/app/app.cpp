@@ -1,0 +1,125 @@
+#include "platform/app/app.h"
+
+#include <cstdlib>
+
+#include "platform/app/sdl_events.h"
+#include "platform/core/log.h"
+#include "platform/render/png_file.h"
+
+namespace engine {
+
+struct App::Events {
+  SdlEventTranslator translator;
+  bool screenshotRequested = false;
+};
+
+namespace {
+
+// How long a paused app waits for an event before it looks again.
+constexpr int kPausedWaitMilliseconds = 100;
+
+bool AskedForOffscreen(const AppSettings& settings) {
+  const char* fromEnvironment = std::getenv("SDL_VIDEODRIVER");
+  return settings.videoDriver == "offscreen" || (fromEnvironment && std::string(fromEnvironment) == "offscreen");
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::string* error) {
+  GlSurfaceSettings surfaceSettings;
+  surfaceSettings.title = settings.title;
+  surfaceSettings.width = settings.size.x;
+  surfaceSettings.height = settings.size.y;
+  surfaceSettings.visible = true;
+  surfaceSettings.videoDriver = settings.videoDriver;
+  std::unique_ptr<GlSurface> surface = GlSurface::Create(surfaceSettings, error);
+  if (!surface) return nullptr;
+  if (surface->videoDriver() == "offscreen" && !AskedForOffscreen(settings)) {
+    const std::string message =
+        "video: no display to open a window on (SDL fell back to its offscreen driver): set DISPLAY, or run under "
+        "xvfb-run, or play with --headless";
+    LogError(message);
+    if (error) *error = message;
+    return nullptr;
+  }
+  return std::unique_ptr<App>(new App(world, settings, std::move(surface)));
+}
+
+App::App(World& world, const AppSettings& settings, std::unique_ptr<GlSurface> surface)
+    : world_(world), settings_(settings), surface_(std::move(surface)), events_(std::make_unique<Events>()) {
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  FollowDrawableSize();
+}
+
+App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+void App::FollowDrawableSize() {
+  const glm::ivec2 drawable = surface_->drawableSize();
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(surface_->windowId()), &windowWidth, &windowHeight);
+  events_->translator.SetSizes({windowWidth, windowHeight}, drawable);
+  world_.device().screenWidth = drawable.x;
+  world_.device().screenHeight = drawable.y;
+}
+
+bool App::HandleEvents() {
+  WindowRequests requests;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) events_->translator.Translate(event, world_.input(), requests);
+  if (requests.resized) FollowDrawableSize();
+  if (requests.pause) {
+    paused_ = *requests.pause;
+    world_.Pause(paused_);
+    if (!paused_) pacer_.Restart();  // the time away is not a frame
+  }
+  events_->screenshotRequested = events_->screenshotRequested || requests.screenshot;
+  return !requests.close;
+}
+
+bool App::TimeIsUp() const { return settings_.seconds > 0.0 && world_.time().unscaledTime + 1e-9 >= settings_.seconds; }
+
+bool App::BackKeyWentDown() const {
+  const Input& input = world_.input();
+  return input.KeyWentDown(Key::Escape) || input.KeyWentDown(Key::Backspace);
+}
+
+void App::Run(const std::function<void(float)>& beforeFrame, const std::function<void()>& afterFrame) {
+  while (HandleEvents()) {
+    if (paused_) {
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+      continue;
+    }
+    const int frameRate = world_.time().targetFrameRate;
+    const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
+    if (beforeFrame) beforeFrame(frameSeconds);
+    // The world's renderer draws into the frame while the world steps.
+    surface_->BeginFrame(surface_->drawableSize());
+    world_.Step(frameSeconds);
+    surface_->EndFrame();
+    if (afterFrame) afterFrame();
+    surface_->Present();
+    if (events_->screenshotRequested) {
+      events_->screenshotRequested = false;
+      SaveScreenshot();
+    }
+    // The back key has reached the native layer's quit request during the step; nothing on the
+    // desktop answers it, so the app closes itself.
+    if ((settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp()) break;
+    pacer_.EndFrame();
+  }
+  world_.Quit();
+}
+
+std::filesystem::path App::SaveScreenshot() {
+  const std::filesystem::path path =
+      settings_.screenshotFolder / ("trenchcrowd-" + std::to_string(world_.time().frameCount) + ".png");
+  std::string error;
+  if (!SavePng(surface_->ReadPixels(), path.string(), &error)) {
+    LogError("screenshot: " + error);
+    return {};
+  }
+  Log("screenshot: " + path.string());
+  return path;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/app/frame_pacer.h"
+#include "platform/core/world.h"
+#include "platform/render/gl_surface.h"
+
+namespace engine {
+
+// How the app's window is opened and how long it runs.
+struct AppSettings {
+  std::string title = "Trenchcrowd";
+  glm::ivec2 size{540, 960};  // portrait, resizable
+  // SDL's video driver; empty leaves SDL's choice, which must then be a real display.
+  std::string videoDriver;
+  double seconds = 0.0;  // real seconds to run; 0 runs until the window is closed
+  // Whether Escape or Backspace closes the app after the frame that saw it: on the desktop no
+  // native layer can quit, so the app does.
+  bool backKeyCloses = true;
+  std::filesystem::path screenshotFolder = ".";  // where F12 writes its pictures
+};
+
+// The real-time loop in a window: SDL's events become the world's input (the pointer, keys),
+// pause and resume (focus lost or minimised, and back), quit (closing the window, which also
+// flushes the stored progress) and the screen size that camera and canvas follow; frames are
+// stepped with their real duration, paced to the world's target frame rate, drawn by the world's
+// renderer and shown.
+class App {
+ public:
+  // Opens the window; nullptr with the reason in error when SDL, GL or the display fails (a
+  // window on SDL's silent offscreen fallback counts as a failure unless that driver was asked
+  // for).
+  static std::unique_ptr<App> Open(World& world, const AppSettings& settings, std::string* error = nullptr);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  GlSurface& surface() { return *surface_; }
+  // Runs until the window closes, the back key closes it or the seconds are up, then quits the
+  // world. beforeFrame gets each frame's real duration before the world steps it; afterFrame runs
+  // after the step.
+  void Run(const std::function<void(float)>& beforeFrame = {}, const std::function<void()>& afterFrame = {});
+  // Frames run and the slowest of them (start to start).
+  const FramePacer& pacer() const { return pacer_; }
+  // Writes the frame on screen as a PNG in the screenshot folder; returns its path, or empty
+  // (and logs why) when it could not be written.
+  std::filesystem::path SaveScreenshot();
+
+ private:
+  struct Events;
+  App(World& world, const AppSettings& settings, std::unique_ptr<GlSurface> surface);
+  // Handles the waiting events; false once the app is to close.
+  bool HandleEvents();
+  void FollowDrawableSize();
+  bool TimeIsUp() const;
+  bool BackKeyWentDown() const;
+
+  World& world_;
+  AppSettings settings_;
+  std::unique_ptr<GlSurface> surface_;
+  std::unique_ptr<Events> events_;
+  FramePacer pacer_;
+  bool paused_ = false;
+};
+
+}  // namespace engine

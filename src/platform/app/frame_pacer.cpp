@@ -1,0 +1,34 @@
+#include "platform/app/frame_pacer.h"
+
+#include <thread>
+
+namespace engine {
+
+FramePacer::FramePacer()
+    : FramePacer(TimeSource{[] { return Clock::now(); }, [](Clock::time_point t) { std::this_thread::sleep_until(t); }}) {}
+
+double FramePacer::SlotSeconds(int frameRate) { return 1.0 / (frameRate > 0 ? frameRate : kDefaultFrameRate); }
+
+double FramePacer::BeginFrame(int frameRate) {
+  const Clock::time_point now = source_.now();
+  ++frames_;
+  const bool measured = started_;
+  const double seconds = measured ? std::chrono::duration<double>(now - frameStart_).count() : SlotSeconds(frameRate);
+  if (measured && seconds > slowest_) {
+    slowest_ = seconds;
+    slowestFrame_ = frames_;
+  }
+  started_ = true;
+  frameStart_ = now;
+  const auto slot = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(SlotSeconds(frameRate)));
+  // Slots follow each other exactly while the loop keeps up, so small oversleeps do not add up;
+  // a frame that starts a whole slot late starts a new series.
+  slotEnd_ = (measured && now < slotEnd_ + slot ? slotEnd_ : now) + slot;
+  return seconds;
+}
+
+void FramePacer::EndFrame() {
+  if (source_.now() < slotEnd_) source_.sleepUntil(slotEnd_);
+}
+
+}  // namespace engine

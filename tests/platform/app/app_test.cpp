@@ -1,0 +1,149 @@
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/app/app.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/render/png_file.h"
+
+namespace {
+
+// Notes the app hooks it receives.
+class AppHooks : public engine::Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void OnApplicationPause(bool paused) override {
+    journal->push_back((paused ? "pause@" : "resume@") + std::to_string(world().time().frameCount));
+  }
+  void OnApplicationQuit() override { journal->push_back("quit"); }
+};
+
+SDL_Event WindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+// An app on SDL's offscreen driver (no display), with a store in a file.
+struct OffscreenApp : testing::Test {
+  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "app_test";
+  std::filesystem::path store = folder / "prefs.json";
+  std::vector<std::string> journal;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::App> app;
+
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    world = std::make_unique<engine::World>(
+        engine::World::Settings{.preferences = std::make_shared<engine::Preferences>(store)});
+    world->CreateObject("hooks").AddComponent<AppHooks>().journal = &journal;
+    engine::AppSettings settings;
+    settings.videoDriver = "offscreen";
+    settings.screenshotFolder = folder;
+    std::string error;
+    app = engine::App::Open(*world, settings, &error);
+    ASSERT_TRUE(app) << error;
+  }
+  void TearDown() override {
+    app.reset();
+    world.reset();
+  }
+  // Runs the app, pushing events before the given frames step (frames count from 1); the app
+  // takes them in at the start of the frame after.
+  void Run(const std::map<long, std::vector<SDL_Event>>& script) {
+    app->Run([&](float) {
+      const auto due = script.find(world->time().frameCount + 1);
+      if (due == script.end()) return;
+      for (SDL_Event e : due->second) SDL_PushEvent(&e);
+    });
+  }
+};
+
+TEST_F(OffscreenApp, TheScreenSizeIsTheWindowsAndTheBackKeyClosesAfterItsFrameFlushingTheStore) {
+  EXPECT_EQ(world->device().screenWidth, 540);
+  EXPECT_EQ(world->device().screenHeight, 960);
+  world->prefs().SetInt("LEVEL", 3);
+  Run({{3, {KeyDown(SDLK_ESCAPE)}}});
+  // The key is read in the frame after the one whose events carried it.
+  EXPECT_EQ(world->time().frameCount, 4);
+  EXPECT_TRUE(world->time().unscaledDeltaTime > 0.0f);
+  EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+  EXPECT_EQ(engine::Preferences(store).GetInt("LEVEL"), 3);
+}
+
+TEST_F(OffscreenApp, LosingFocusPausesTheWorldUntilItComesBackAndClosingQuits) {
+  std::thread outside;
+  app->Run([&](float) {
+    const long next = world->time().frameCount + 1;
+    if (next == 2) {
+      SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), gained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+      SDL_PushEvent(&lost);
+      SDL_PushEvent(&gained);  // the same batch: cancels out
+    }
+    if (next == 3) {
+      SDL_Event minimised = WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+      SDL_PushEvent(&minimised);
+      // No frames run while minimised: the window is brought back from outside.
+      outside = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event restored = WindowEvent(SDL_WINDOWEVENT_RESTORED);
+        SDL_PushEvent(&restored);
+      });
+    }
+    if (next == 5) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  outside.join();
+  EXPECT_EQ(journal, (std::vector<std::string>{"pause@3", "resume@3", "quit"}));
+  EXPECT_EQ(world->time().frameCount, 5);
+  // The time away is not a frame.
+  EXPECT_LT(app->pacer().slowestFrameSeconds(), 0.25);
+}
+
+TEST_F(OffscreenApp, AResizedWindowHandsItsSizeToTheDeviceAndF12WritesTheFrame) {
+  app->surface().Resize(360, 640);
+  SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  Run({{2, {resized, KeyDown(SDLK_F12)}}, {3, {KeyDown(SDLK_BACKSPACE)}}});
+  EXPECT_EQ(world->device().screenWidth, 360);
+  EXPECT_EQ(world->device().screenHeight, 640);
+  const std::optional<engine::Texture> shot = engine::LoadPng((folder / "trenchcrowd-3.png").string());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 360);
+  EXPECT_EQ(shot->height, 640);
+}
+
+TEST(App, ARunOfSecondsEndsByItselfAndReportsItsSlowestFrame) {
+  engine::World world;
+  engine::AppSettings settings;
+  settings.videoDriver = "offscreen";
+  settings.seconds = 0.1;
+  auto app = engine::App::Open(world, settings);
+  ASSERT_TRUE(app);
+  app->Run();
+  EXPECT_GE(world.time().unscaledTime, 0.1);
+  EXPECT_GT(app->pacer().frames(), 1);
+  EXPECT_GT(app->pacer().slowestFrameSeconds(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/frame_pacer.h"
+
+using engine::FramePacer;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A clock that moves only when the loop works or sleeps.
+struct FakeTime {
+  FramePacer::Clock::time_point now{};
+  std::chrono::microseconds slept{0};
+  FramePacer::TimeSource Source() {
+    return {[this] { return now; },
+            [this](FramePacer::Clock::time_point until) {
+              slept += std::chrono::duration_cast<std::chrono::microseconds>(until - now);
+              now = until;
+            }};
+  }
+};
+
+TEST(FramePacer, SleepsOutEachSlotAndReportsTheRealFrameTimes) {
+  FakeTime time;
+  FramePacer pacer(time.Source());
+  EXPECT_NEAR(pacer.BeginFrame(50), 0.02, 1e-9);  // the first frame counts one slot
+  time.now += 5ms;                                // work
+  pacer.EndFrame();
+  EXPECT_EQ(time.slept, 15ms);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NEAR(pacer.BeginFrame(50), 0.02, 1e-6);
+    time.now += 12ms;
+    pacer.EndFrame();
+  }
+  EXPECT_EQ(pacer.frames(), 11);
+  EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.02, 1e-6);
+}
+
+TEST(FramePacer, AnOverrunningFrameIsFollowedAtOnceWithoutACatchUpBurst) {
+  FakeTime time;
+  FramePacer pacer(time.Source());
+  pacer.BeginFrame(50);
+  time.now += 70ms;  // three and a half slots
+  pacer.EndFrame();
+  EXPECT_EQ(time.slept, 0ms);
+  EXPECT_NEAR(pacer.BeginFrame(50), 0.07, 1e-6);
+  EXPECT_EQ(pacer.slowestFrame(), 2);
+  time.now += 1ms;
+  pacer.EndFrame();
+  EXPECT_EQ(time.slept, 19ms);  // a whole slot from the late start, not a short one
+  EXPECT_NEAR(pacer.BeginFrame(50), 0.02, 1e-6);
+  EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.07, 1e-6);
+}
+
+TEST(FramePacer, NoRateMeansTheDefaultAndARestartForgetsTheTimeAway) {
+  FakeTime time;
+  FramePacer pacer(time.Source());
+  EXPECT_NEAR(pacer.BeginFrame(-1), 1.0 / FramePacer::kDefaultFrameRate, 1e-9);
+  pacer.EndFrame();
+  time.now += 5s;  // paused
+  pacer.Restart();
+  EXPECT_NEAR(pacer.BeginFrame(-1), 1.0 / FramePacer::kDefaultFrameRate, 1e-9);
+  EXPECT_LT(pacer.slowestFrameSeconds(), 0.1);
+}
+
+}  // namespace
