@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "game/level_numbers.h"
 #include "platform/core/world.h"
 #include "terrain/mesh_grid_template.h"
 #include "terrain/terrain_generator.h"
@@ -11,41 +13,81 @@
 namespace tc {
 namespace {
 
-[[noreturn]] void Fail(const std::string& source, const std::string& field, const std::string& problem) {
-  throw LevelFileError(source + ": " + field + ": " + problem);
+[[noreturn]] void Bad(const std::string& field, const std::string& problem) {
+  throw std::invalid_argument(field + ": " + problem);
 }
 
-const engine::Json& Member(const std::string& source, const engine::Json& object, const char* key,
-                           const std::string& field) {
-  if (!object.is_object() || !object.contains(key)) Fail(source, field, "missing");
-  return object[key];
+// One pre-dug pit: a stroke over the ground and its radius in cells.
+struct Pit {
+  std::vector<glm::vec2> stroke;
+  int radius = 1;
+};
+
+TerrainSettings ReadGrid(const engine::Json& grid) {
+  using namespace LevelLimits;
+  RequireOnlyFields(grid, "grid", {"x", "y", "size", "scale"});
+  const TerrainSettings settings(ReadLevelWholeNumber(RequireMember(grid, "grid", "x"), "grid.x", 1, kMaxSubdivisions),
+                                 ReadLevelWholeNumber(RequireMember(grid, "grid", "y"), "grid.y", 1, kMaxSubdivisions),
+                                 ReadLevelWholeNumber(RequireMember(grid, "grid", "size"), "grid.size", 2, kMaxGridSize),
+                                 ReadLevelNumber(RequireMember(grid, "grid", "scale"), "grid.scale", kMinGridScale,
+                                                 kMaxGridScale));
+  const long cells =
+      static_cast<long>(settings.xSubdivisions) * settings.ySubdivisions * settings.gridSize * settings.gridSize;
+  if (cells > kMaxTerrainCells)
+    Bad("grid", "at most " + std::to_string(kMaxTerrainCells) + " cells in all grids, found " + std::to_string(cells));
+  return settings;
 }
 
-int ReadPositiveInt(const std::string& source, const engine::Json& object, const char* key, const std::string& field) {
-  const auto& value = Member(source, object, key, field);
-  if (!value.is_number_integer() || value.get<int>() < 1) Fail(source, field, "expected a whole number of at least 1");
-  return value.get<int>();
+// The ground's extent in world (x, z), laid out as the terrain generator lays its grids: columns
+// centred on x = 0, the first row centred on z = 0, neighbours sharing their edge cells.
+struct GroundArea {
+  glm::vec2 lowest, highest;
+};
+GroundArea AreaOf(const TerrainSettings& s) {
+  const float step = s.gridScale * static_cast<float>(s.gridSize - 1);
+  const float half = s.gridScale * static_cast<float>(s.gridSize) * 0.5f;
+  const float columnsHalf = step * 0.5f * static_cast<float>(s.xSubdivisions - 1) + half;
+  return {{-columnsHalf, -half}, {columnsHalf, step * static_cast<float>(s.ySubdivisions - 1) + half}};
 }
 
-std::vector<glm::vec2> ReadPoints(const std::string& source, const engine::Json& value, const std::string& field) {
-  if (!value.is_array() || value.empty()) Fail(source, field, "expected a list of [x, z] points");
-  std::vector<glm::vec2> points;
-  for (const auto& p : value) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-      Fail(source, field, "expected [x, z] points");
-    points.push_back({p[0].get<float>(), p[1].get<float>()});
+// Every pit point on the ground: digging walks the cells between points, so a point far away
+// would walk billions of them.
+std::vector<Pit> ReadPits(const engine::Json& pits, const TerrainSettings& settings) {
+  if (!pits.is_array()) Bad("pits", "expected a list of pits");
+  const GroundArea area = AreaOf(settings);
+  std::vector<Pit> read;
+  for (size_t i = 0; i < pits.size(); ++i) {
+    const std::string field = "pits[" + std::to_string(i) + "]";
+    RequireOnlyFields(pits[i], field, {"stroke", "radius"});
+    Pit pit;
+    pit.radius = ReadLevelWholeNumber(RequireMember(pits[i], field, "radius"), field + ".radius", 1, settings.gridSize);
+    const engine::Json& stroke = RequireMember(pits[i], field, "stroke");
+    if (!stroke.is_array() || stroke.empty()) Bad(field + ".stroke", "expected a list of [x, z] points");
+    for (size_t k = 0; k < stroke.size(); ++k) {
+      const std::string where = field + ".stroke[" + std::to_string(k) + "]";
+      const glm::vec2 p = ReadLevelGroundPoint(stroke[k], where);
+      if (p.x < area.lowest.x || p.x > area.highest.x || p.y < area.lowest.y || p.y > area.highest.y)
+        Bad(where, "lies off the ground (x from " + std::to_string(area.lowest.x) + " to " +
+                       std::to_string(area.highest.x) + ", z from " + std::to_string(area.lowest.y) + " to " +
+                       std::to_string(area.highest.y) + ")");
+      pit.stroke.push_back(p);
+    }
+    read.push_back(std::move(pit));
   }
-  return points;
+  return read;
 }
 
-}  // namespace
+// The level's own fields with the given terrain, as the level reader takes them.
+engine::Json LevelJson(const engine::Json& source, const TerrainGeneratorData& terrain) {
+  engine::Json level = {{"name", RequireMember(source, "", "name")},
+                        {"objects", RequireMember(source, "", "objects")},
+                        {"solution", RequireMember(source, "", "solution")}};
+  level["terrain"] = TerrainGeneratorDataToJson(terrain);
+  return level;
+}
 
-LevelDefinition BuildLevel(const engine::Json& source, const std::string& sourceName) {
-  const auto& grid = Member(sourceName, source, "grid", "grid");
-  const TerrainSettings settings(ReadPositiveInt(sourceName, grid, "x", "grid.x"),
-                                 ReadPositiveInt(sourceName, grid, "y", "grid.y"),
-                                 ReadPositiveInt(sourceName, grid, "size", "grid.size"),
-                                 Member(sourceName, grid, "scale", "grid.scale").get<float>());
+// Digs the pits into solid ground and returns the grids' saved state.
+std::vector<MeshGridData> Dig(const TerrainSettings& settings, const std::vector<Pit>& pits) {
   engine::World world;
   world.RegisterTemplate(kMeshGridTemplateName, BuildMeshGridTemplate);
   TerrainGenerator* terrain = nullptr;
@@ -59,36 +101,43 @@ LevelDefinition BuildLevel(const engine::Json& source, const std::string& source
     terrain->gridScale = settings.gridScale;
   }
   terrain->GenerateTerrain();
-  const auto& pits = source.value("pits", engine::Json::array());
-  for (size_t i = 0; i < pits.size(); ++i) {
-    const std::string field = "pits[" + std::to_string(i) + "]";
-    const auto points = ReadPoints(sourceName, Member(sourceName, pits[i], "stroke", field + ".stroke"), field + ".stroke");
-    const int radius = ReadPositiveInt(sourceName, pits[i], "radius", field + ".radius");
+  for (const Pit& pit : pits) {
     // Dug the way a finger digs: one short stroke per step, since each stroke reaches only the
     // grids around its hit point.
-    glm::vec3 previous(points.front().x, 0.0f, points.front().y);
-    for (glm::vec2 p : points) {
+    glm::vec3 previous(pit.stroke.front().x, 0.0f, pit.stroke.front().y);
+    for (glm::vec2 p : pit.stroke) {
       const glm::vec3 target(p.x, 0.0f, p.y);
       const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(previous, target) / settings.gridScale)));
       const glm::vec3 start = previous;
       for (int step = 1; step <= steps; ++step) {
         const glm::vec3 hit = start + (target - start) * (static_cast<float>(step) / static_cast<float>(steps));
-        terrain->EditMeshGrids(previous, hit, radius);
+        terrain->EditMeshGrids(previous, hit, pit.radius);
         previous = hit;
       }
     }
   }
-  auto data = std::make_shared<TerrainGeneratorData>();
-  data->terrainSettings = settings;
-  data->meshGridsDatas = terrain->GetMeshGridDatas();
+  return terrain->GetMeshGridDatas();
+}
 
-  // The rest of the source is the level file's own fields; reading it back through the level
-  // reader checks them the way the game will.
-  engine::Json level = {{"name", Member(sourceName, source, "name", "name")},
-                        {"objects", Member(sourceName, source, "objects", "objects")},
-                        {"solution", Member(sourceName, source, "solution", "solution")}};
-  level["terrain"] = TerrainGeneratorDataToJson(*data);
-  return ParseLevel(level, sourceName);
+}  // namespace
+
+LevelDefinition BuildLevel(const engine::Json& source, const std::string& sourceName) {
+  try {
+    RequireOnlyFields(source, "", {"name", "grid", "pits", "objects", "solution"});
+    TerrainGeneratorData terrain;
+    terrain.terrainSettings = ReadGrid(RequireMember(source, "", "grid"));
+    const std::vector<Pit> pits = ReadPits(source.value("pits", engine::Json::array()), terrain.terrainSettings);
+    // Everything else is checked by the level reader before anything is dug: on solid ground
+    // (grids with no saved state), which costs no cells.
+    terrain.meshGridsDatas.resize(
+        static_cast<size_t>(terrain.terrainSettings.xSubdivisions * terrain.terrainSettings.ySubdivisions));
+    ParseLevel(LevelJson(source, terrain), sourceName);
+
+    terrain.meshGridsDatas = Dig(terrain.terrainSettings, pits);
+    return ParseLevel(LevelJson(source, terrain), sourceName);
+  } catch (const std::invalid_argument& e) {
+    throw LevelFileError(sourceName + ": " + e.what());
+  }
 }
 
 }  // namespace tc

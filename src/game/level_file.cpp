@@ -4,77 +4,112 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/level_numbers.h"
 #include "game/level_objects.h"
+#include "game/templates/ground_template.h"
+#include "game/templates/soldiers_parent_template.h"
 #include "terrain/terrain_data_error.h"
 #include "terrain/terrain_json.h"
 
 namespace tc {
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& problem) {
-  throw LevelFileError(file + ": " + field + ": " + problem);
+[[noreturn]] void Bad(const std::string& field, const std::string& problem) {
+  throw std::invalid_argument(field + ": " + problem);
 }
 
-const engine::Json& Member(const std::string& file, const engine::Json& object, const std::string& key,
-                           const std::string& field) {
-  if (!object.contains(key)) Fail(file, field, "missing");
-  return object[key];
-}
-
-float ReadNumber(const std::string& file, const engine::Json& value, const std::string& field) {
-  if (!value.is_number()) Fail(file, field, "expected a number");
-  return value.get<float>();
-}
-
-glm::vec3 ReadVec3(const std::string& file, const engine::Json& value, const std::string& field) {
-  if (!value.is_array() || value.size() != 3) Fail(file, field, "expected [x, y, z]");
-  return {ReadNumber(file, value[0], field + "[0]"), ReadNumber(file, value[1], field + "[1]"),
-          ReadNumber(file, value[2], field + "[2]")};
-}
-
-LevelObject ReadObject(const std::string& file, const engine::Json& json, const std::string& field) {
-  if (!json.is_object()) Fail(file, field, "expected an object");
+LevelObject ReadObject(const engine::Json& json, const std::string& field) {
+  RequireOnlyFields(json, field, {"template", "name", "position", "yaw", "values"});
   LevelObject object;
-  for (const auto& [key, value] : json.items()) {
-    const std::string where = field + "." + key;
-    if (key == "template") {
-      if (!value.is_string()) Fail(file, where, "expected a text");
-      object.templateName = value.get<std::string>();
-    } else if (key == "name") {
-      if (!value.is_string()) Fail(file, where, "expected a text");
-      object.name = value.get<std::string>();
-    } else if (key == "position") {
-      object.position = ReadVec3(file, value, where);
-    } else if (key == "yaw") {
-      object.yawDegrees = ReadNumber(file, value, where);
-    } else if (key == "values") {
-      if (!value.is_object()) Fail(file, where, "expected an object");
-      object.values = value;
-    } else {
-      Fail(file, where, "unknown field");
-    }
+  object.templateName = ReadLevelText(RequireMember(json, field, "template"), field + ".template");
+  if (json.contains("name")) object.name = ReadLevelText(json["name"], field + ".name");
+  if (json.contains("position")) object.position = ReadLevelPosition(json["position"], field + ".position");
+  if (json.contains("yaw"))
+    object.yawDegrees =
+        ReadLevelNumber(json["yaw"], field + ".yaw", -LevelLimits::kMaxYawDegrees, LevelLimits::kMaxYawDegrees);
+  if (json.contains("values")) {
+    if (!json["values"].is_object()) Bad(field + ".values", "expected an object");
+    object.values = json["values"];
   }
-  if (object.templateName.empty()) Fail(file, field + ".template", "missing");
   const LevelObjectKind* kind = FindLevelObjectKind(object.templateName);
-  if (!kind) Fail(file, field + ".template", "no such level object \"" + object.templateName + "\"");
+  if (!kind) Bad(field + ".template", "no such level object \"" + object.templateName + "\"");
   try {
     kind->validate(object.values);
   } catch (const std::invalid_argument& e) {
     // The kind's message starts with the value's own field, e.g. ".amount: expected ...".
-    throw LevelFileError(file + ": " + field + ".values" + e.what());
+    throw std::invalid_argument(field + ".values" + e.what());
   }
   return object;
 }
 
-SolutionStroke ReadStroke(const std::string& file, const engine::Json& json, const std::string& field) {
-  if (!json.is_array() || json.empty()) Fail(file, field, "expected a list of [x, z] points");
+SolutionStroke ReadStroke(const engine::Json& json, const std::string& field) {
+  if (!json.is_array() || json.empty()) Bad(field, "expected a list of [x, z] points");
   SolutionStroke stroke;
-  for (size_t i = 0; i < json.size(); ++i) {
-    const std::string where = field + "[" + std::to_string(i) + "]";
-    if (!json[i].is_array() || json[i].size() != 2) Fail(file, where, "expected [x, z]");
-    stroke.push_back({ReadNumber(file, json[i][0], where), ReadNumber(file, json[i][1], where)});
-  }
+  for (size_t i = 0; i < json.size(); ++i) stroke.push_back(ReadLevelGroundPoint(json[i], field + "[" + std::to_string(i) + "]"));
   return stroke;
+}
+
+// Grids the mesh and the physics can hold: a few, of sane cells. Read before the terrain reader
+// decodes any cell, so a grid the game cannot hold costs nothing.
+void CheckTerrainSettings(const engine::Json& terrain) {
+  using namespace LevelLimits;
+  if (!terrain.is_object() || !terrain.contains("terrainSettings") || !terrain["terrainSettings"].is_object()) return;
+  const engine::Json& settings = terrain["terrainSettings"];
+  const std::string field = "terrain.terrainSettings";
+  const auto read = [&](const char* key, auto check) {
+    if (settings.contains(key)) return check(settings[key], field + "." + key);
+    return decltype(check(settings, field))();
+  };
+  const long x = read("xSubdivisions", [](auto& v, auto f) { return ReadLevelWholeNumber(v, f, 1, kMaxSubdivisions); });
+  const long y = read("ySubdivisions", [](auto& v, auto f) { return ReadLevelWholeNumber(v, f, 1, kMaxSubdivisions); });
+  const long size = read("gridSize", [](auto& v, auto f) { return ReadLevelWholeNumber(v, f, 2, kMaxGridSize); });
+  read("gridScale", [](auto& v, auto f) { return ReadLevelNumber(v, f, kMinGridScale, kMaxGridScale); });
+  if (x * y * size * size > kMaxTerrainCells)
+    Bad(field, "at most " + std::to_string(kMaxTerrainCells) + " cells in all grids, found " +
+                   std::to_string(x * y * size * size));
+}
+
+// A level the game can play: one crowd root and a floor for the crowd to run on.
+void CheckPlayable(const std::vector<LevelObject>& objects) {
+  const auto count = [&](const char* templateName) {
+    return std::count_if(objects.begin(), objects.end(),
+                         [&](const LevelObject& o) { return o.templateName == templateName; });
+  };
+  if (count(kSoldiersParentTemplate) != 1)
+    Bad("objects", std::string("needs exactly one \"") + kSoldiersParentTemplate + "\" (the crowd), found " +
+                       std::to_string(count(kSoldiersParentTemplate)));
+  if (count(kTrenchFloorTemplate) == 0)
+    Bad("objects", std::string("needs a \"") + kTrenchFloorTemplate + "\" (the ground the crowd runs on)");
+}
+
+LevelDefinition ReadLevel(const engine::Json& json) {
+  RequireOnlyFields(json, "", {"name", "terrain", "objects", "solution"});
+  LevelDefinition level;
+  level.name = ReadLevelText(RequireMember(json, "", "name"), "name");
+  const engine::Json& terrain = RequireMember(json, "", "terrain");
+  CheckTerrainSettings(terrain);
+  try {
+    level.terrain = std::make_shared<const TerrainGeneratorData>(TerrainGeneratorDataFromJson(terrain, "terrain."));
+  } catch (const TerrainDataError& e) {
+    throw std::invalid_argument(e.what());
+  }
+
+  const auto& objects = RequireMember(json, "", "objects");
+  if (!objects.is_array()) Bad("objects", "expected a list");
+  for (size_t i = 0; i < objects.size(); ++i) level.objects.push_back(ReadObject(objects[i], "objects[" + std::to_string(i) + "]"));
+  CheckPlayable(level.objects);
+
+  const auto& solution = RequireMember(json, "", "solution");
+  RequireOnlyFields(solution, "solution", {"strokes", "seconds"});
+  const auto& strokes = RequireMember(solution, "solution", "strokes");
+  if (!strokes.is_array()) Bad("solution.strokes", "expected a list of strokes");
+  for (size_t i = 0; i < strokes.size(); ++i)
+    level.solution.push_back(ReadStroke(strokes[i], "solution.strokes[" + std::to_string(i) + "]"));
+  // A whole frame at the least: a win within no time cannot be played.
+  constexpr float kShortestSolution = 0.02f;
+  level.solutionSeconds = ReadLevelNumber(RequireMember(solution, "solution", "seconds"), "solution.seconds",
+                                          kShortestSolution, LevelLimits::kMaxSolutionSeconds);
+  return level;
 }
 
 }  // namespace
@@ -97,36 +132,12 @@ LevelDefinition LoadLevelFile(const std::filesystem::path& path) {
 }
 
 LevelDefinition ParseLevel(const engine::Json& json, const std::string& file) {
-  if (!json.is_object()) Fail(file, "(top)", "expected an object");
-  for (const auto& [key, value] : json.items())
-    if (key != "name" && key != "terrain" && key != "objects" && key != "solution") Fail(file, key, "unknown field");
-
-  LevelDefinition level;
-  const auto& name = Member(file, json, "name", "name");
-  if (!name.is_string()) Fail(file, "name", "expected a text");
-  level.name = name.get<std::string>();
   try {
-    level.terrain = std::make_shared<const TerrainGeneratorData>(
-        TerrainGeneratorDataFromJson(Member(file, json, "terrain", "terrain"), "terrain."));
-  } catch (const TerrainDataError& e) {
+    if (!json.is_object()) Bad("(top)", "expected an object");
+    return ReadLevel(json);
+  } catch (const std::invalid_argument& e) {
     throw LevelFileError(file + ": " + e.what());
   }
-  const auto& objects = Member(file, json, "objects", "objects");
-  if (!objects.is_array()) Fail(file, "objects", "expected a list");
-  for (size_t i = 0; i < objects.size(); ++i)
-    level.objects.push_back(ReadObject(file, objects[i], "objects[" + std::to_string(i) + "]"));
-
-  const auto& solution = Member(file, json, "solution", "solution");
-  if (!solution.is_object()) Fail(file, "solution", "expected an object");
-  for (const auto& [key, value] : solution.items())
-    if (key != "strokes" && key != "seconds") Fail(file, "solution." + key, "unknown field");
-  const auto& strokes = Member(file, solution, "strokes", "solution.strokes");
-  if (!strokes.is_array()) Fail(file, "solution.strokes", "expected a list of strokes");
-  for (size_t i = 0; i < strokes.size(); ++i)
-    level.solution.push_back(ReadStroke(file, strokes[i], "solution.strokes[" + std::to_string(i) + "]"));
-  level.solutionSeconds = ReadNumber(file, Member(file, solution, "seconds", "solution.seconds"), "solution.seconds");
-  if (level.solutionSeconds <= 0.0f) Fail(file, "solution.seconds", "must be above 0");
-  return level;
 }
 
 std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "crowd/amount_effector.h"
+#include "crowd/crowd_limits.h"
+#include "game/level_numbers.h"
 #include "game/templates/castle_template.h"
 #include "game/templates/enemy_template.h"
 #include "game/templates/gate_template.h"
@@ -17,24 +19,28 @@
 namespace tc {
 namespace {
 
-[[noreturn]] void Bad(const std::string& field, const std::string& problem) {
-  throw std::invalid_argument("." + field + ": " + problem);
+// The kinds' messages start with the value's own field (".amount: ..."); the reader adds the rest.
+std::string Field(std::string_view name) { return "." + std::string(name); }
+
+const engine::Json& Member(const engine::Json& values, const char* name) {
+  if (!values.contains(name)) throw std::invalid_argument(Field(name) + ": missing");
+  return values[name];
 }
 
 void OnlyFields(const engine::Json& values, std::initializer_list<std::string_view> allowed) {
   for (const auto& [key, value] : values.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Bad(key, "unknown field");
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+      throw std::invalid_argument(Field(key) + ": unknown field");
 }
 
-void ValidatePoints(const engine::Json& values, const char* field) {
+void ValidatePoints(const engine::Json& values, const char* field, int most) {
   if (!values.contains(field)) return;
   const auto& points = values[field];
-  if (!points.is_array()) Bad(field, "expected a list of [x, y, z] points");
-  for (size_t i = 0; i < points.size(); ++i) {
-    const auto& p = points[i];
-    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
-      Bad(std::string(field) + "[" + std::to_string(i) + "]", "expected [x, y, z]");
-  }
+  if (!points.is_array()) throw std::invalid_argument(Field(field) + ": expected a list of [x, y, z] points");
+  if (points.size() > static_cast<size_t>(most))
+    throw std::invalid_argument(Field(field) + ": at most " + std::to_string(most) + " points, found " +
+                                std::to_string(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) ReadLevelPosition(points[i], Field(field) + "[" + std::to_string(i) + "]");
 }
 
 // Places one copy of the template per listed point, under the object, at that local point.
@@ -53,7 +59,7 @@ bool NotWatched(const engine::Json&) { return false; }
 
 void ValidateCrowd(const engine::Json& values) {
   OnlyFields(values, {"soldiers"});
-  ValidatePoints(values, "soldiers");
+  ValidatePoints(values, "soldiers", kMaxCrowdSize);
 }
 void ApplyCrowd(engine::GameObject& object, const engine::Json& values) {
   PlaceChildren(object, values, "soldiers", kSoldierTemplate);
@@ -61,8 +67,9 @@ void ApplyCrowd(engine::GameObject& object, const engine::Json& values) {
 
 void ValidateEnemyGroup(const engine::Json& values) {
   OnlyFields(values, {"enemies", "watched"});
-  ValidatePoints(values, "enemies");
-  if (values.contains("watched") && !values["watched"].is_boolean()) Bad("watched", "expected true or false");
+  ValidatePoints(values, "enemies", LevelLimits::kMaxEnemiesPerGroup);
+  if (values.contains("watched") && !values["watched"].is_boolean())
+    throw std::invalid_argument(Field("watched") + ": expected true or false");
 }
 void ApplyEnemyGroup(engine::GameObject& object, const engine::Json& values) {
   PlaceChildren(object, values, "enemies", kEnemyTemplate);
@@ -70,10 +77,10 @@ void ApplyEnemyGroup(engine::GameObject& object, const engine::Json& values) {
 // Every enemy group counts for the win unless the level says otherwise.
 bool EnemyGroupWatched(const engine::Json& values) { return values.value("watched", true); }
 
+// A gate never asks for more soldiers than a crowd can hold.
 void ValidateGate(const engine::Json& values) {
   OnlyFields(values, {"amount"});
-  if (!values.contains("amount")) Bad("amount", "missing");
-  if (!values["amount"].is_number_integer() || values["amount"].get<int>() < 0) Bad("amount", "expected a whole number of at least 0");
+  ReadLevelWholeNumber(Member(values, "amount"), Field("amount"), 0, kMaxCrowdSize);
 }
 void ApplyGate(engine::GameObject& object, const engine::Json& values) {
   object.GetComponent<AmountEffector>()->amount = values["amount"].get<int>();
@@ -81,11 +88,12 @@ void ApplyGate(engine::GameObject& object, const engine::Json& values) {
 
 void ValidateGround(const engine::Json& values) {
   OnlyFields(values, {"size"});
-  if (!values.contains("size")) Bad("size", "missing");
-  const auto& size = values["size"];
-  if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number() ||
-      size[0].get<float>() <= 0.0f || size[1].get<float>() <= 0.0f)
-    Bad("size", "expected [x, z], both above 0");
+  const auto& size = Member(values, "size");
+  if (!size.is_array() || size.size() != 2) throw std::invalid_argument(Field("size") + ": expected [x, z]");
+  // A ground of no extent is no ground; the physics cannot hold one beyond the world box.
+  constexpr float kThinnest = 0.01f;
+  ReadLevelNumber(size[0], Field("size") + "[0]", kThinnest, LevelLimits::kMaxGroundSize);
+  ReadLevelNumber(size[1], Field("size") + "[1]", kThinnest, LevelLimits::kMaxGroundSize);
 }
 void ApplyGround(engine::GameObject& object, const engine::Json& values) {
   SetGroundSize(object, values["size"][0].get<float>(), values["size"][1].get<float>());

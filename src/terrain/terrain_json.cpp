@@ -1,5 +1,6 @@
 #include "terrain/terrain_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -20,8 +21,12 @@ const engine::Json& Member(const engine::Json& object, const std::string& key, c
   return *found;
 }
 
-void RequireObject(const engine::Json& json, const std::string& field) {
+// An object with no member beyond the known ones: a misspelt field is an error, not ignored.
+void RequireObject(const engine::Json& json, const std::string& field, std::initializer_list<std::string_view> known) {
   if (!json.is_object()) Fail(field.empty() ? "(top level)" : field, "expected an object");
+  for (const auto& [key, value] : json.items())
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      Fail(field.empty() ? key : field + "." + key, "unknown field");
 }
 
 std::int32_t ReadInt(const engine::Json& object, const std::string& key, const std::string& prefix, std::int64_t lowest,
@@ -90,7 +95,8 @@ const char* CheckField(float value) {
 }  // namespace
 
 MeshGridData MeshGridDataFromJson(const engine::Json& json, std::int32_t gridSize, const std::string& fieldPrefix) {
-  RequireObject(json, fieldPrefix.empty() ? "" : fieldPrefix.substr(0, fieldPrefix.size() - 1));
+  RequireObject(json, fieldPrefix.empty() ? "" : fieldPrefix.substr(0, fieldPrefix.size() - 1),
+                {"map", "xPercents", "yPercents", "metaPercents"});
   MeshGridData record(ReadArray<std::int32_t>(json, "map", fieldPrefix, gridSize, DecodeStoredInts, CheckCellState),
                       ReadArray<float>(json, "xPercents", fieldPrefix, gridSize, DecodeStoredFloats, CheckFraction),
                       ReadArray<float>(json, "yPercents", fieldPrefix, gridSize, DecodeStoredFloats, CheckFraction),
@@ -104,11 +110,12 @@ MeshGridData MeshGridDataFromJson(const engine::Json& json, std::int32_t gridSiz
 }
 
 TerrainGeneratorData TerrainGeneratorDataFromJson(const engine::Json& json, const std::string& fieldPrefix) {
-  RequireObject(json, fieldPrefix.empty() ? "" : fieldPrefix.substr(0, fieldPrefix.size() - 1));
+  RequireObject(json, fieldPrefix.empty() ? "" : fieldPrefix.substr(0, fieldPrefix.size() - 1),
+                {"terrainSettings", "meshGridsDatas"});
   TerrainGeneratorData data;
   const std::string settingsField = fieldPrefix + "terrainSettings";
   const engine::Json& settings = Member(json, "terrainSettings", settingsField);
-  RequireObject(settings, settingsField);
+  RequireObject(settings, settingsField, {"xSubdivisions", "ySubdivisions", "gridSize", "gridScale"});
   const std::string settingsPrefix = settingsField + ".";
   constexpr std::int64_t kMaxInt = std::numeric_limits<std::int32_t>::max();
   data.terrainSettings = TerrainSettings(ReadInt(settings, "xSubdivisions", settingsPrefix, 0, kMaxInt),

@@ -1,6 +1,7 @@
 // trenchcrowd-levels: authoring of level files.
 //   build SOURCE OUT   digs the source's pits into solid ground and writes the level file
 //   check FILE...      reads level files the way the game does and reports the first problem
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -25,9 +26,19 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
     throw tc::LevelFileError(sourcePath + ": not JSON (" + e.what() + ")");
   }
   const tc::LevelDefinition level = tc::BuildLevel(source, sourcePath);
-  std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-  out << tc::LevelToJson(level).dump(1) << '\n';
-  if (!out) throw tc::LevelFileError(outPath + ": cannot be written");
+  {
+    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
+    out << tc::LevelToJson(level).dump(1) << '\n';
+    out.close();
+    if (!out) throw tc::LevelFileError(outPath + ": cannot be written");
+  }
+  // What was written is read back as check reads it: a build never leaves a file check refuses.
+  try {
+    tc::LoadLevelFile(outPath);
+  } catch (const tc::LevelFileError&) {
+    std::filesystem::remove(outPath);
+    throw;
+  }
   std::cout << "{\"built\": " << engine::JsonText(outPath) << ", \"objects\": " << level.objects.size()
             << ", \"strokes\": " << level.solution.size() << "}\n";
   return 0;
