@@ -38,7 +38,7 @@ void WireTutorial(engine::GameObject& root, engine::GameObject& tutorial, engine
 void BuildScreensTemplate(engine::GameObject& root) {
   root.SetName("Screens");
   root.AddComponent<engine::RectTransform>();
-  root.AddComponent<engine::CanvasScaler>();
+  root.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
   auto& canvas = root.AddComponent<engine::Canvas>();
   root.AddComponent<engine::TouchRouter>();
   auto& manager = root.AddComponent<UIManager>();

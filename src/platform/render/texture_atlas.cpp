@@ -10,10 +10,19 @@ constexpr int kBorder = 1;
 
 }  // namespace
 
+void TextureAtlas::FillClear(std::size_t fromByte) {
+  // Clear texels are white, so that filtering at a picture's edge fades it out instead of darkening it.
+  texture_->rgba.resize(static_cast<std::size_t>(texture_->width) * texture_->height * 4);
+  for (std::size_t i = fromByte; i < texture_->rgba.size(); i += 4) {
+    texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+    texture_->rgba[i + 3] = 0;
+  }
+}
+
 TextureAtlas::TextureAtlas(int width, int height) {
   texture_->width = width;
   texture_->height = height;
-  texture_->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  FillClear(0);
   const std::uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
                                          255, 255, 255, 255, 255, 255, 255, 255};
   // The white block sits at the very corner: its centre must sample pure white.
@@ -49,7 +58,7 @@ bool TextureAtlas::Reserve(int width, int height, AtlasRect& out) {
 void TextureAtlas::Grow() {
   // Rows run from the top, so new rows at the bottom leave every placed pixel in place.
   texture_->height *= 2;
-  texture_->rgba.resize(static_cast<std::size_t>(texture_->width) * texture_->height * 4, 0);
+  FillClear(texture_->rgba.size());
   ++growCount_;
 }
 

@@ -43,6 +43,7 @@ class TextureAtlas {
  private:
   bool Reserve(int width, int height, AtlasRect& out);
   void Grow();
+  void FillClear(std::size_t fromByte);  // clears the bytes from that offset on
 
   std::shared_ptr<Texture> texture_ = std::make_shared<Texture>();
   int shelfX_ = 0;

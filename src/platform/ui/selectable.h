@@ -16,6 +16,8 @@ class Selectable : public Component {
 
   // Its own flag and the groups' rules together.
   bool IsInteractable() const;
+  // Whether a touch went down on it and is still held (drawing shows it pressed).
+  bool isPressed() const { return pressed_; }
   RectTransform* rectTransform() const;
 
   // Called by the touch router: the pointer went down on the control, moved while held after
@@ -23,6 +25,10 @@ class Selectable : public Component {
   virtual void OnPointerDown(glm::vec2 /*screenPoint*/) {}
   virtual void OnDrag(glm::vec2 /*screenPoint*/) {}
   virtual void OnPointerClick() {}
+
+ private:
+  friend class TouchRouter;
+  bool pressed_ = false;
 };
 
 }  // namespace engine

@@ -4,16 +4,21 @@
 
 namespace {
 
+using Mode = engine::CanvasScaler::ScreenMatchMode;
+
 struct ScreenCase {
   int width, height;
   float match;
   float scale;  // expected canvas scale factor
+  Mode mode = Mode::MatchWidthOrHeight;
 };
 
 TEST(Canvas, ScalerFitsTheReferenceLayoutToTheScreen) {
   const ScreenCase cases[] = {
       {1080, 1920, 0.0f, 1.0f},      {540, 960, 0.0f, 0.5f},  {1440, 1920, 0.0f, 4.0f / 3.0f},
       {1440, 1920, 1.0f, 1.0f},      {2160, 960, 0.5f, 1.0f}, {720, 1280, 1.0f, 2.0f / 3.0f},
+      // Letterboxed: the reference area fits whole, whichever side is the shorter one.
+      {1280, 1024, 0.0f, 1024.0f / 1920.0f, Mode::Expand}, {540, 1400, 0.0f, 0.5f, Mode::Expand},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
@@ -23,7 +28,9 @@ TEST(Canvas, ScalerFitsTheReferenceLayoutToTheScreen) {
     engine::World world(settings);
     engine::GameObject& root = world.CreateObject("canvas");
     root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = c.match;
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.matchWidthOrHeight = c.match;
+    scaler.screenMatchMode = c.mode;
     auto& canvas = root.AddComponent<engine::Canvas>();
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
     const auto corners = canvas.rectTransform().GetWorldCorners();
