@@ -14,3 +14,13 @@ find_package(CURL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET GLOBAL stb)
 include(GoogleTest)
+
+# The JNI native layer builds against a JDK's headers; its tests run it in a host VM and compile
+# the Java side with that JDK's javac. Debian's JDK, even where another one comes first.
+file(GLOB TC_DEBIAN_JDK "/usr/lib/jvm/java-17-openjdk-*")
+if(TC_DEBIAN_JDK)
+  list(GET TC_DEBIAN_JDK 0 TC_DEBIAN_JDK)
+  set(ENV{JAVA_HOME} "${TC_DEBIAN_JDK}")
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_program(TC_JAVAC javac HINTS "$ENV{JAVA_HOME}/bin" NO_DEFAULT_PATH REQUIRED)

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string HttpData::*>, 13> k
 std::string TextOf(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};
-  return value.dump();
+  return engine::JsonText(value);
 }
 
 // A number member: a JSON number, or a text that holds one (services often quote their numbers).
@@ -63,7 +63,7 @@ std::string Member(std::string_view name) { return "member \"" + std::string(nam
 std::optional<HttpRes> HttpRes::Parse(std::string_view text, std::string& error) {
   Json reply;
   try {
-    reply = Json::parse(text);
+    reply = engine::ParseJson(text);
   } catch (const engine::JsonError& e) {
     error = std::string("the reply is not JSON: ") + e.what();
     return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<HttpRes> HttpRes::Parse(std::string_view text, std::string& error)
   }
   HttpRes res;
   if (!ReadWhole(reply, "code", res.code)) {
-    error = Member("code") + ": expected a 32-bit whole number, found " + reply.at("code").dump();
+    error = Member("code") + ": expected a 32-bit whole number, found " + engine::JsonPreview(reply.at("code"));
     return std::nullopt;
   }
   if (const auto data = reply.find("data"); data != reply.end() && !data->is_null()) {
@@ -87,13 +87,13 @@ std::optional<HttpRes> HttpRes::Parse(std::string_view text, std::string& error)
     if (const auto rate = data->find("rate"); rate != data->end() && !rate->is_null()) {
       const std::optional<double> number = NumberOf(*rate);
       if (!number) {
-        error = "data " + Member("rate") + ": expected a number, found " + rate->dump();
+        error = "data " + Member("rate") + ": expected a number, found " + engine::JsonPreview(*rate);
         return std::nullopt;
       }
       res.data.rate = static_cast<float>(*number);
     }
     if (!ReadWhole(*data, "is_free", res.data.is_free)) {
-      error = "data " + Member("is_free") + ": expected a 32-bit whole number, found " + data->at("is_free").dump();
+      error = "data " + Member("is_free") + ": expected a 32-bit whole number, found " + engine::JsonPreview(data->at("is_free"));
       return std::nullopt;
     }
   }

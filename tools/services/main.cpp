@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ads/mox_global.h"
+#include "platform/core/json.h"
 #include "platform/core/world.h"
 #include "services/mox_tools.h"
 
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
     std::cerr << tc::FailureName(reply->failure) << ": " << reply->error << '\n';
     return kFailed;
   }
-  std::cout << reply->res->ToJson().dump() << '\n';
+  std::cout << engine::JsonText(reply->res->ToJson()) << '\n';
   return 0;
 }

@@ -9,4 +9,7 @@ namespace engine {
 // becomes one U+FFFD, so damaged text still shows where it is damaged.
 std::u32string DecodeUtf8(std::string_view text);
 
+// Appends the code point's UTF-8 bytes; surrogates and values above U+10FFFF append U+FFFD.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace engine
