@@ -15,6 +15,7 @@ void CoinManager::OnEnable() {
   world().Move(gameObject(), icon.transform().position(), kFlightSeconds, [this] {
     UIManager::AddCoins(kValue);
     PlayTrace::Emit("coin", {{"amount", kValue}});
+    if (arrivedEvent) arrivedEvent->RaiseEvent();
     world().Destroy(gameObject());
   });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "crowd/game_event.h"
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
 
@@ -12,6 +13,7 @@ class CoinManager : public engine::Component {
   static constexpr int kValue = 10;
 
   engine::ObjectRef coinImg;  // the coin counter's icon, found when the coin becomes active
+  GameEvent* arrivedEvent = nullptr;  // raised when the coin reaches the counter (its sound); optional
 
  protected:
   void OnEnable() override;

@@ -10,6 +10,8 @@ inline constexpr const char* kPopLevel = "PopLevel";
 inline constexpr const char* kStep = "Step";
 inline constexpr const char* kDTime = "DTime";
 inline constexpr float kDTimeDefault = 600.0f;
+// The vibration switch, like "SOUNDS" for the sound: 0 = on, 1 = off.
+inline constexpr const char* kVibration = "VIBRATION";
 }  // namespace StoredKeys
 
 }  // namespace tc

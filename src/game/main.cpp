@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preference store at the end");
   app.add_option("--channel", options.channel, "Ad channel (default: the kit settings' channel)");
   app.add_option("--ads", options.ads, "Native ad layer: none or sim")->check(CLI::IsMember({"none", "sim"}));
+  app.add_flag("--sound", options.sound, "Play sound through the sound device (the run keeps real time)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

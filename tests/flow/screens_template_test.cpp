@@ -31,7 +31,8 @@ class ScreensTemplate : public testing_support::ScreensScene {
 
 TEST_F(ScreensTemplate, EveryControlHasItsOwnNameAndCallsAnOperation) {
   StartWithoutAds();
-  for (const char* name : {names::kPlay, names::kSettings, names::kCloseSettings, names::kShop, names::kCloseShop,
+  for (const char* name : {names::kPlay, names::kSettings, names::kSoundSwitch, names::kVibrationSwitch,
+                           names::kCloseSettings, names::kShop, names::kCloseShop,
                            names::kGetCoin, names::kAttackBuy, names::kAttackVideo, names::kHealthBuy,
                            names::kHealthVideo, names::kPopBuy, names::kPopVideo, names::kBoxVideo,
                            names::kDoubleSold, names::kDoubleAtt, names::kNextLevel, names::kRetry,
@@ -41,7 +42,8 @@ TEST_F(ScreensTemplate, EveryControlHasItsOwnNameAndCallsAnOperation) {
     ASSERT_EQ(objects.size(), 1u);
     const auto* button = objects.front()->GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->onClick.size(), 1);
+    // Its operation and the click sound.
+    EXPECT_EQ(button->onClick.size(), 2);
   }
   EXPECT_EQ(world->FindObjectsOfType<engine::TouchRouter>().size(), 1u);
 }

@@ -1,10 +1,12 @@
 #include "game/headless/headless_game.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "ads/enum_names.h"
 #include "ads/mox_init.h"
@@ -17,6 +19,7 @@
 #include "flow/stored_keys.h"
 #include "flow/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
+#include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "game/headless/finger.h"
 #include "game/headless/script_event.h"
@@ -65,6 +68,7 @@ class HeadlessGame {
         world_(engine::World::Settings{.seed = options.seed,
                                        .device = engine::Device::FromEnvironment(),
                                        .preferences = MakeStore(options)}),
+        audio_(world_, options.sound),
         runner_(world_, options.frameTime),
         finger_(kFingerSpeed) {
     // Each play is a fresh run of the game, even when one process plays several (tests).
@@ -89,6 +93,7 @@ class HeadlessGame {
   void Run() {
     runner_.Start(kGameSceneName);
     const double end = options_.seconds;
+    const auto started = std::chrono::steady_clock::now();
     while (world_.time().unscaledTime + 1e-9 < end) {
       const long frame = world_.time().frameCount + 1;
       FeedScript(frame);
@@ -96,6 +101,10 @@ class HeadlessGame {
       finger_.Feed(world_, options_.frameTime);
       runner_.Step();
       Observe();
+      // A sound device plays in real time, so the frames keep its pace: a sound started in a
+      // frame is heard at that frame's time.
+      if (audio_.audible())
+        std::this_thread::sleep_until(started + std::chrono::duration<double>(world_.time().unscaledTime));
     }
   }
 
@@ -203,6 +212,7 @@ class HeadlessGame {
   std::ostream& out_;
   engine::PhysicsWorld physics_;  // outlives the world, whose colliders it holds
   engine::World world_;
+  GameAudio audio_;  // ends before the world, whose sources then let the device close
   std::optional<engine::NativeBinding> binding_;
   engine::HeadlessRunner runner_;
   Finger finger_;

@@ -18,6 +18,7 @@ struct HeadlessOptions {
   bool dumpPrefs = false;               // print the store at the end
   std::string channel;                  // empty: the kit settings' channel
   std::string ads;                      // "none", "sim", or empty for the settings' choice
+  bool sound = false;                   // play through the sound device, paced to real time
 };
 
 }  // namespace tc

@@ -1,6 +1,7 @@
 #include "game/templates/coin_template.h"
 
 #include "crowd/coin_manager.h"
+#include "game/templates/crowd_events.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -25,7 +26,7 @@ void BuildCoinTemplate(engine::GameObject& root) {
   image.color = values.color;
   // A flying coin must never catch a touch meant for the controls below it.
   image.raycastTarget = false;
-  root.AddComponent<CoinManager>();
+  root.AddComponent<CoinManager>().arrivedEvent = &CrowdEvents::coinArrived;
 }
 
 }  // namespace tc

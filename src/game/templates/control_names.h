@@ -8,6 +8,8 @@ namespace ControlNames {
 inline constexpr const char* kPlay = "play";
 inline constexpr const char* kSettings = "settings";
 inline constexpr const char* kCloseSettings = "closeSettings";
+inline constexpr const char* kSoundSwitch = "soundSwitch";
+inline constexpr const char* kVibrationSwitch = "vibrationSwitch";
 inline constexpr const char* kShop = "shop";
 inline constexpr const char* kCloseShop = "closeShop";
 // The tutorial's free-coins offer.

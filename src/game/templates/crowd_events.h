@@ -13,6 +13,10 @@ inline GameEvent towerBonus;
 // Raised by the debugging Tester: the Space key and the pointer, for trying listeners out.
 inline GameEvent testLevelComplete;
 inline GameEvent testClick;
+// A button of the screens was clicked.
+inline GameEvent buttonClicked;
+// A dropped coin reached the coin counter.
+inline GameEvent coinArrived;
 }  // namespace CrowdEvents
 
 }  // namespace tc

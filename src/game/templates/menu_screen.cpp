@@ -38,7 +38,7 @@ struct MenuValues {
 engine::Button& DoubleAttackOffer(engine::GameObject& menu, const MenuValues& values) {
   engine::GameObject& object = ScreenParts::Area(menu, ControlNames::kDoubleAtt, values.doubleAttCentre, values.offerSize);
   object.AddComponent<engine::Image>().color = values.reward;
-  auto& button = object.AddComponent<engine::Button>();
+  engine::Button& button = ScreenParts::AddButton(object);
   ScreenParts::Picture(object, "doubleAttIcon", values.iconOffset, values.iconSize, "sword", glm::vec4(1.0f));
   ScreenParts::Label(object, "doubleAttCaption", {0.0f, 0.0f}, values.offerSize, "双倍攻击", 56);
   return button;

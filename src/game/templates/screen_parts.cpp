@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/templates/crowd_events.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -72,10 +73,17 @@ engine::Button& Button(engine::GameObject& parent, const std::string& name, glm:
                        const std::string& caption, glm::vec4 colour) {
   engine::GameObject& object = Area(parent, name, centre, size);
   object.AddComponent<engine::Image>().color = colour;
-  auto& button = object.AddComponent<engine::Button>();
+  engine::Button& button = AddButton(object);
   engine::Text& label = Label(object, name + "Caption", {0.0f, 0.0f}, size, caption,
                               static_cast<int>(size.y * kCaptionHeightShare));
   label.color = kCaptionColour;
+  return button;
+}
+
+engine::Button& AddButton(engine::GameObject& object) {
+  auto& button = object.AddComponent<engine::Button>();
+  // First of its handlers, so the click sounds before whatever the button does.
+  button.onClick.Subscribe([] { CrowdEvents::buttonClicked.RaiseEvent(); });
   return button;
 }
 

@@ -34,6 +34,9 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::ve
 // A button: a coloured plate that takes the touches, with its caption as a label filling it.
 engine::Button& Button(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
                        const std::string& caption, glm::vec4 colour);
+// The button of a control, added to its object: its clicks raise the button-clicked event (the
+// click sound) before they reach the handlers subscribed later.
+engine::Button& AddButton(engine::GameObject& object);
 // The first object of that name below the root (depth first); a missing one is a fault of the
 // template that asks for it.
 engine::GameObject& Named(engine::GameObject& root, std::string_view name);

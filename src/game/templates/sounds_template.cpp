@@ -19,6 +19,8 @@ struct SoundValues {
   // still playing is skipped, so about one new strike starts per sound length.
   engine::AudioClip swordAttacks[3] = {{"sword_attack_1", 0.3f}, {"sword_attack_2", 0.3f}, {"sword_attack_3", 0.3f}};
   engine::AudioClip towerBonus{"tower_bonus", 0.4f};
+  engine::AudioClip buttonClick{"button_click", 0.06f};
+  engine::AudioClip coin{"coin", 0.3f};
 };
 
 engine::AudioSource& AddSource(engine::GameObject& root, const engine::AudioClip& clip) {
@@ -54,6 +56,12 @@ void BuildSoundsTemplate(engine::GameObject& root) {
           [manager](const GameEventArgs*) { manager->PlayRandomSwordAttack(); });
   Forward(root, CrowdEvents::towerBonus, "On Tower Bonus",
           [manager](const GameEventArgs*) { manager->PlayTowerBonusSound(); });
+
+  // The interface's own sounds, without a haptic pulse.
+  const engine::Ref<engine::AudioSource> click(&AddSource(root, values.buttonClick));
+  Forward(root, CrowdEvents::buttonClicked, "On Button Clicked", [click](const GameEventArgs*) { click->Play(); });
+  const engine::Ref<engine::AudioSource> coin(&AddSource(root, values.coin));
+  Forward(root, CrowdEvents::coinArrived, "On Coin Arrived", [coin](const GameEventArgs*) { coin->Play(); });
 }
 
 }  // namespace tc

@@ -25,6 +25,20 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+
+  // The sound switch: a muted backend plays every voice silently (they still play, and end, as
+  // they would aloud).
+  void SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyMuted(muted);
+  }
+  bool muted() const { return muted_; }
+
+ protected:
+  virtual void ApplyMuted(bool /*muted*/) {}
+
+ private:
+  bool muted_ = false;
 };
 
 }  // namespace engine

@@ -4,11 +4,13 @@ namespace engine {
 namespace {
 
 int pulses = 0;
+bool switchedOn = true;
 std::function<void()> actuator;
 
 }  // namespace
 
 void Haptics::LightImpact() {
+  if (!switchedOn) return;
   ++pulses;
   if (actuator) actuator();
 }
@@ -17,8 +19,13 @@ int Haptics::pulseCount() { return pulses; }
 
 void Haptics::SetActuator(std::function<void()> newActuator) { actuator = std::move(newActuator); }
 
+void Haptics::SetEnabled(bool enabled) { switchedOn = enabled; }
+
+bool Haptics::enabled() { return switchedOn; }
+
 void Haptics::Reset() {
   pulses = 0;
+  switchedOn = true;
   actuator = {};
 }
 

@@ -1,12 +1,15 @@
 #include "platform/core/log.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace engine {
 namespace {
 
 void DefaultSink(LogLevel level, std::string_view line) {
-  static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
+  static const bool showDebug = std::getenv("TRENCHCROWD_DEBUG") != nullptr;
+  if (level == LogLevel::Debug && !showDebug) return;
+  static constexpr const char* kPrefix[] = {"", "warning: ", "error: ", "debug: "};
   std::cerr << kPrefix[static_cast<int>(level)] << line << '\n';
 }
 
@@ -26,6 +29,7 @@ LogSink ExchangeSink(LogSink sink) {
 void Log(std::string_view line) { Sink()(LogLevel::Info, line); }
 void LogWarning(std::string_view line) { Sink()(LogLevel::Warning, line); }
 void LogError(std::string_view line) { Sink()(LogLevel::Error, line); }
+void LogDebug(std::string_view line) { Sink()(LogLevel::Debug, line); }
 void SetLogSink(LogSink sink) { ExchangeSink(std::move(sink)); }
 
 LogCapture::LogCapture()

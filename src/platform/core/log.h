@@ -6,14 +6,16 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Debug };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-// The one diagnostic sink. By default lines go to standard error.
+// The one diagnostic sink. By default lines go to standard error; debug lines only when the
+// environment sets TRENCHCROWD_DEBUG.
 void Log(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
+void LogDebug(std::string_view line);
 void SetLogSink(LogSink sink);  // an empty sink restores the default
 
 // Captures every line while alive (tests), then restores the previous sink.

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "platform/audio/wav_file.h"
+#include "platform/core/json.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// One run of the game with OpenAL's wave driver recording what the device played.
+struct Capture {
+  int exitCode = -1;
+  std::string output;
+  std::vector<engine::Json> trace;
+  engine::WavSound sound;
+
+  // Times (seconds) of the trace's events that pass the filter.
+  std::vector<double> TimesOf(const std::function<bool(const engine::Json&)>& wanted) const {
+    std::vector<double> times;
+    for (const engine::Json& line : trace)
+      if (wanted(line)) times.push_back(line["frame"].get<double>() * kFrameSeconds);
+    return times;
+  }
+  // The loudest root mean square over 10 ms windows starting in [from, to), in sample units.
+  double LoudestBetween(double from, double to) const {
+    const int window = sound.sampleRate / 100;
+    const auto first = static_cast<std::size_t>(std::max(0.0, from) * sound.sampleRate);
+    const auto last = std::min(sound.samples.size(), static_cast<std::size_t>(to * sound.sampleRate));
+    double loudest = 0.0;
+    for (std::size_t at = first; at + window <= last; at += window) {
+      double sum = 0.0;
+      for (int i = 0; i < window; ++i) sum += std::pow(static_cast<double>(sound.samples[at + i]), 2.0);
+      loudest = std::max(loudest, std::sqrt(sum / window));
+    }
+    return loudest;
+  }
+};
+
+Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitchedOff) {
+  const fs::path dir = fs::temp_directory_path() / ("tc_sound_" + name);
+  fs::create_directories(dir);
+  const fs::path wav = dir / "capture.wav";
+  fs::remove(wav);
+  std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers = wave\nsample-type = int16\nchannels = mono\n"
+                                        "frequency = 48000\ndither = false\n[wave]\nfile = "
+                                     << wav.string() << "\n";
+  std::ofstream(dir / "prefs.json") << "{\"floats\": {}, \"ints\": {\"SOUNDS\": " << (soundSwitchedOff ? 1 : 0) << "}}\n";
+  std::ostringstream command;
+  command << "ALSOFT_CONF=" << (dir / "alsoft.conf") << ' ' << TC_GAME_BINARY
+          << " --headless --level 0 --solution --trace --sound --seconds " << seconds << " --prefs "
+          << (dir / "prefs.json") << " 2>&1";
+  Capture capture;
+  FILE* pipe = popen(command.str().c_str(), "r");
+  char buffer[512];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) capture.output.append(buffer, n);
+  const int status = pclose(pipe);
+  capture.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(capture.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("{\"frame\"")) capture.trace.push_back(engine::Json::parse(line));
+  if (fs::exists(wav)) capture.sound = engine::ReadWav(wav);
+  return capture;
+}
+
+bool IsGate(const engine::Json& line) { return line["event"] == "gate" && line["effect"] == "Multiplier"; }
+bool IsEnemyDeath(const engine::Json& line) { return line["event"] == "death" && line["kind"] == "enemy"; }
+
+// Level 0 with its solution: soldiers are added at its multiplier gates after about 3 s and the
+// first enemies fall to strikes after about 7.5 s. The run keeps real time, so the capture's
+// time is the frame's time plus the moments the machine fell behind: each sound is looked for
+// from just before its frame to a little after it, and quiet is looked for where nothing plays.
+TEST(SoundCapture, SoldiersAddedAndStrikesAreHeardAndTheSoundSwitchSilencesThem) {
+  auto heard = std::async(std::launch::async, [] { return PlayLevelZero("on", 8.2, false); });
+  auto muted = std::async(std::launch::async, [] { return PlayLevelZero("off", 4.0, true); });
+  const Capture on = heard.get();
+  const Capture off = muted.get();
+
+  ASSERT_EQ(on.exitCode, 0) << on.output;
+  ASSERT_EQ(on.sound.sampleRate, 48000) << on.output;
+  ASSERT_EQ(on.sound.channels, 1);
+  EXPECT_NEAR(on.sound.seconds(), 8.2, 0.5);
+  const std::vector<double> added = on.TimesOf(IsGate);
+  const std::vector<double> strikes = on.TimesOf(IsEnemyDeath);
+  ASSERT_FALSE(added.empty()) << on.output;
+  ASSERT_FALSE(strikes.empty()) << on.output;
+  ASSERT_LT(added.front() + 1.0, strikes.front());
+
+  // About -36 dBFS: far above the silence between the sounds, far below any clip's peak.
+  constexpr double kSound = 500.0;
+  constexpr double kQuiet = 30.0;
+  for (const double t : {added.front(), strikes.front()}) {
+    SCOPED_TRACE(testing::Message() << "sound expected at " << t << " s");
+    EXPECT_GT(on.LoudestBetween(t - 0.05, t + 0.4), kSound);
+  }
+  // Nothing plays between the play button's click and the first gate.
+  EXPECT_LT(on.LoudestBetween(1.5, added.front() - 0.1), kQuiet);
+
+  ASSERT_EQ(off.exitCode, 0) << off.output;
+  ASSERT_FALSE(off.TimesOf(IsGate).empty()) << "the muted run must reach the gates too:\n" << off.output;
+  ASSERT_GT(off.sound.seconds(), 3.5) << off.output;
+  EXPECT_LT(off.LoudestBetween(0.0, off.sound.seconds()), 1.0);
+}
+
+}  // namespace
