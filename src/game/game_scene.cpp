@@ -56,7 +56,7 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
 }  // namespace
 
 void RegisterGameTemplates(engine::World& world) {
-  world.RegisterTemplate(kMeshGridTemplateName, BuildMeshGridTemplate);
+  world.RegisterTemplate(kMeshGridTemplateName, BuildGroundGridTemplate);
   world.RegisterTemplate(kGameCameraTemplate, BuildGameCameraTemplate);
   world.RegisterTemplate(kSoldiersParentTemplate, BuildSoldiersParentTemplate);
   world.RegisterTemplate(kSoldierTemplate, BuildSoldierTemplate);

@@ -1,9 +1,14 @@
 #include "game/templates/castle_template.h"
 
+#include <utility>
+
 #include "crowd/castle.h"
+#include "game/templates/figure_model.h"
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace tc {
@@ -20,8 +25,10 @@ struct CastleValues {
   // The door slides on a track above the gateway: closed it stands on the ground (local y
   // -doorLift), open it sits at the track (local y 0), its lower edge above every soldier.
   float doorLift = 5.0f;
-  glm::vec4 stoneColor{0.55f, 0.52f, 0.48f, 1.0f};
-  glm::vec4 doorColor{0.45f, 0.3f, 0.15f, 1.0f};
+  // Light stone with a wooden door; battlements along the walls' tops.
+  glm::vec4 stoneColor = HexColor(0xD9D2C5);
+  glm::vec4 doorColor = HexColor(0x8A5A32);
+  float merlonSize = 0.6f;
 };
 
 // A solid block on the ground layer, so that soldiers' probes steer around it.
@@ -31,8 +38,20 @@ engine::GameObject& AddBlock(engine::GameObject& parent, const char* name, glm::
   block.SetLayer(GameLayers::kTerrain);
   block.transform().SetLocalPosition(centre);
   block.AddComponent<engine::BoxCollider>().SetSize(size);
+  block.AddComponent<engine::MeshFilter>().mesh = engine::MeshBuilder().Box(glm::vec3(0.0f), size).Build();
   block.AddComponent<engine::MeshRenderer>().material->color = color;
   return block;
+}
+
+// Three square teeth along the top of a wall block, drawn only (the block collides).
+void AddBattlements(engine::GameObject& wall, glm::vec3 wallSize, float merlon, glm::vec4 color) {
+  engine::MeshBuilder teeth;
+  for (int i = -1; i <= 1; ++i)
+    teeth.Box({static_cast<float>(i) * (wallSize.x - merlon) * 0.5f, (wallSize.y + merlon) * 0.5f, 0.0f},
+              {merlon, merlon, wallSize.z});
+  engine::GameObject& top = wall.world().CreateObject("Battlements", &wall);
+  top.AddComponent<engine::MeshFilter>().mesh = teeth.Build();
+  top.AddComponent<engine::MeshRenderer>().material->color = color;
 }
 
 }  // namespace
@@ -42,8 +61,10 @@ void BuildCastleTemplate(engine::GameObject& root) {
   root.SetName("Castle");
   const float wallX = (values.gatewayWidth + values.wallWidth) * 0.5f;
   const glm::vec3 wallSize(values.wallWidth, values.wallHeight, values.depth);
-  AddBlock(root, "Left Wall", {-wallX, values.wallHeight * 0.5f, 0.0f}, wallSize, values.stoneColor);
-  AddBlock(root, "Right Wall", {wallX, values.wallHeight * 0.5f, 0.0f}, wallSize, values.stoneColor);
+  for (const auto& [name, x] : {std::pair{"Left Wall", -wallX}, std::pair{"Right Wall", wallX}}) {
+    engine::GameObject& wall = AddBlock(root, name, {x, values.wallHeight * 0.5f, 0.0f}, wallSize, values.stoneColor);
+    AddBattlements(wall, wallSize, values.merlonSize, values.stoneColor);
+  }
 
   engine::GameObject& track = root.world().CreateObject("Door Track", &root);
   track.transform().SetLocalPosition({0.0f, values.doorLift + values.doorHeight * 0.5f, 0.0f});

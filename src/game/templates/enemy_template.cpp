@@ -7,12 +7,13 @@
 #include "crowd/enemy_detection.h"
 #include "game/templates/coin_template.h"
 #include "game/templates/crowd_events.h"
+#include "game/templates/figure_model.h"
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/particle_system.h"
 
 namespace tc {
@@ -35,7 +36,10 @@ struct EnemyValues {
   float detectionRadius = 2.5f;
   // The splash is shown for a second, then the detached effect removes itself.
   float splashSeconds = 1.0f;
-  glm::vec4 color{0.75f, 0.15f, 0.15f, 1.0f};
+  // Red foes under helmets one shade darker, drawn a little stouter than a soldier.
+  glm::vec4 color = HexColor(0xE8423B);
+  glm::vec4 helmetColor = HexColor(0xB52E29);
+  float modelScale = 1.15f;
 };
 
 }  // namespace
@@ -54,18 +58,22 @@ void BuildEnemyTemplate(engine::GameObject& root) {
   // Upright at all times: only the model turns.
   rig.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
-  // The enemy turns this node's forward axis against the motion; the body under it is authored
-  // facing back along -z, so the enemy shows its face in the direction it runs.
+  // The enemy turns this node's forward axis against the motion; the figure under it faces -z, so
+  // the enemy looks where it runs.
   engine::GameObject& model = world.CreateObject("Model", &root);
   engine::GameObject& look = world.CreateObject("Body", &model);
-  look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
-  look.AddComponent<engine::MeshRenderer>().material->color = values.color;
+  look.transform().SetLocalScale(glm::vec3(values.modelScale));
+  // Scaled about its centre, the figure is lifted back onto its feet.
+  look.transform().SetLocalPosition({0.0f, -engine::kFigureFeetY * (values.modelScale - 1.0f), 0.0f});
+  AddFigureLook(look, EnemyFigureMesh(), values.color, values.helmetColor);
   auto& animator = look.AddComponent<engine::Animator>();
+  AddBlobShadow(root, 0.24f, values.height * 0.5f);
 
   engine::GameObject& splash = world.CreateObject("Splash", &root);
   auto& particles = splash.AddComponent<engine::ParticleSystem>();
   particles.duration = values.splashSeconds;
   particles.playOnEnable = true;
+  particles.color = values.color;
   splash.AddComponent<EffectLifetime>().seconds = values.splashSeconds;
   splash.SetActive(false);
 

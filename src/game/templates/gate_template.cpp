@@ -1,9 +1,13 @@
 #include "game/templates/gate_template.h"
 
 #include "crowd/amount_effector.h"
+#include "game/templates/figure_model.h"
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -13,12 +17,32 @@ namespace {
 // Wide enough to span a trench a dozen cells across, as tall as a soldier, and thin, so that a
 // soldier's body passes through it in a few frames.
 constexpr glm::vec3 kTriggerSize{3.0f, 0.6f, 0.2f};
-// The label stands above the ground so that it reads over the trench walls.
-constexpr glm::vec3 kLabelOffset{0.0f, 0.6f, 0.0f};
-constexpr float kLabelSize = 0.5f;
+// The frame: two posts either side of the trigger and a bar across their tops; the translucent
+// panel fills it from the floor up.
+constexpr float kPanelHeight = 1.3f;
+constexpr float kPostWidth = 0.14f;
+// The label stands over the bar, big enough to read from the camera's height.
+constexpr glm::vec3 kLabelOffset{0.0f, kPanelHeight + 0.55f, 0.0f};
+constexpr float kLabelSize = 0.8f;
 // Translucent, so that the crowd shows through the panel.
-constexpr glm::vec4 kMultiplierColor{0.2f, 0.55f, 1.0f, 0.6f};
-constexpr glm::vec4 kSubtractorColor{1.0f, 0.25f, 0.2f, 0.6f};
+const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.45f);
+const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.45f);
+const glm::vec4 kFrameColor = HexColor(0xF4F7FB);
+
+const std::shared_ptr<engine::Mesh>& GateFrameMesh() {
+  // Shared by every gate, so that all frames draw together.
+  static const std::shared_ptr<engine::Mesh> mesh = [] {
+    const float x = kTriggerSize.x * 0.5f + kPostWidth * 0.5f;
+    const float top = kPanelHeight + kPostWidth;
+    return engine::MeshBuilder()
+        .Box({-x, top * 0.5f, 0.0f}, {kPostWidth, top, kPostWidth})
+        .Box({x, top * 0.5f, 0.0f}, {kPostWidth, top, kPostWidth})
+        .Box({0.0f, kPanelHeight + kPostWidth * 0.5f, 0.0f}, {2.0f * x + kPostWidth, kPostWidth, kPostWidth})
+        .Build();
+  }();
+  return mesh;
+}
+
 // One soldier doubling, and a loss that a crowd of a few soldiers can take.
 constexpr int kMultiplierAmount = 2;
 constexpr int kSubtractorAmount = 5;
@@ -31,7 +55,12 @@ void BuildGate(engine::GameObject& root, Effect effect, int amount, glm::vec4 co
   trigger.SetSize(kTriggerSize);
   trigger.SetTrigger(true);
 
+  engine::GameObject& frame = world.CreateObject("Frame", &root);
+  frame.AddComponent<engine::MeshFilter>().mesh = GateFrameMesh();
+  frame.AddComponent<engine::MeshRenderer>().material->color = kFrameColor;
   engine::GameObject& panel = world.CreateObject("Panel", &root);
+  panel.transform().SetLocalPosition({0.0f, kPanelHeight * 0.5f, 0.0f});
+  panel.transform().SetLocalScale({kTriggerSize.x, kPanelHeight, 1.0f});
   auto& renderer = panel.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = "gate";
   engine::GameObject& label = world.CreateObject("Label", &root);

@@ -15,6 +15,9 @@ inline constexpr float kTrenchFloorDepth = 0.5f;
 void BuildDigSurfaceTemplate(engine::GameObject& root);
 // The floor the crowd runs on at the bottom of the trenches, one wall depth below the surface.
 void BuildTrenchFloorTemplate(engine::GameObject& root);
+// The grid template the terrain generator copies for every grid (see BuildMeshGridTemplate), with
+// the ground's look: a grass top and earth walls.
+void BuildGroundGridTemplate(engine::GameObject& root);
 // Gives a dig surface or trench floor its extent along x and z.
 void SetGroundSize(engine::GameObject& ground, float sizeX, float sizeZ);
 

@@ -6,11 +6,13 @@
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
 #include "game/templates/crowd_events.h"
+#include "game/templates/figure_model.h"
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
+#include "platform/render/particle_system.h"
 
 namespace tc {
 namespace {
@@ -30,6 +32,9 @@ constexpr float kMinDistanceToAttack = 0.5f;
 constexpr float kAttackSpeed = 0.4f;
 // The splash is shown for a second, then the detached effect removes itself.
 constexpr float kSplashSeconds = 1.0f;
+// The bright blue crowd with bare faces.
+const glm::vec4 kBodyColor = HexColor(0x2F7BFF);
+const glm::vec4 kFaceColor = HexColor(0xFFD2A6);
 
 }  // namespace
 
@@ -46,11 +51,17 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
   engine::GameObject& model = world.CreateObject("Model", &root);
-  // The soldier turns its model's forward axis against the motion, so the model is authored facing
-  // back along -z: a soldier running ahead shows its face to the camera behind it.
+  // The soldier turns its model's forward axis against the motion; the figure faces -z, so a
+  // soldier looks where it runs.
   model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
   auto& animator = model.AddComponent<engine::Animator>();
+  AddFigureLook(model, SoldierFigureMesh(), kBodyColor, kFaceColor);
+  AddBlobShadow(root, 0.2f, kBodyHeight * 0.5f);
   engine::GameObject& splash = world.CreateObject("Splash", &root);
+  auto& particles = splash.AddComponent<engine::ParticleSystem>();
+  particles.duration = kSplashSeconds * 0.9f;
+  particles.playOnEnable = true;
+  particles.color = kBodyColor;
   splash.AddComponent<EffectLifetime>().seconds = kSplashSeconds;
   splash.SetActive(false);
 

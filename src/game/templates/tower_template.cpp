@@ -8,6 +8,7 @@
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -27,32 +28,15 @@ struct TowerValues {
   float confettiSeconds = 3.0f;
 };
 
-// A closed cylinder standing on its base, shared by all the tower's pieces.
+// The stone the tower's cylinders light up over: a grey stack of the same size, a little thinner,
+// always shown.
+const glm::vec4 kShellColor{0xB9 / 255.0f, 0xC2 / 255.0f, 0xCC / 255.0f, 1.0f};
+// A lit cylinder gives a little light of its own.
+constexpr float kLitGlow = 0.3f;
+
 std::shared_ptr<engine::Mesh> MakeCylinderMesh(float radius, float height) {
   constexpr int kSegments = 16;
-  auto mesh = std::make_shared<engine::Mesh>();
-  for (int i = 0; i < kSegments; ++i) {
-    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kSegments;
-    const glm::vec3 rim(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
-    mesh->vertices.push_back(rim);
-    mesh->vertices.push_back(rim + glm::vec3(0.0f, height, 0.0f));
-    mesh->uv.emplace_back(static_cast<float>(i) / kSegments, 0.0f);
-    mesh->uv.emplace_back(static_cast<float>(i) / kSegments, 1.0f);
-  }
-  const auto bottomCentre = static_cast<std::uint32_t>(mesh->vertices.size());
-  mesh->vertices.emplace_back(0.0f, 0.0f, 0.0f);
-  mesh->vertices.emplace_back(0.0f, height, 0.0f);
-  mesh->uv.emplace_back(0.5f, 0.0f);
-  mesh->uv.emplace_back(0.5f, 1.0f);
-  for (std::uint32_t i = 0; i < kSegments; ++i) {
-    const std::uint32_t low = 2 * i, high = 2 * i + 1;
-    const std::uint32_t nextLow = 2 * ((i + 1) % kSegments), nextHigh = nextLow + 1;
-    mesh->triangles.insert(mesh->triangles.end(), {low, high, nextLow, nextLow, high, nextHigh});
-    mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, low, nextLow});
-    mesh->triangles.insert(mesh->triangles.end(), {bottomCentre + 1, nextHigh, high});
-  }
-  mesh->RecalculateNormals();
-  return mesh;
+  return engine::MeshBuilder().Cylinder(glm::vec3(0.0f), radius, height, kSegments).Build();
 }
 
 }  // namespace
@@ -69,6 +53,12 @@ void BuildTowerTemplate(engine::GameObject& root) {
   trigger.SetSize(values.triggerSize);
   trigger.SetCenter({0.0f, values.triggerSize.y * 0.5f, 0.0f});
 
+  const float towerHeight = values.cylinderHeight * static_cast<float>(values.cylinderCount);
+  engine::GameObject& shell = world.CreateObject("Shell", &root);
+  // Slightly lower than the stack, so that the top cylinder, once lit, covers its top.
+  shell.AddComponent<engine::MeshFilter>().mesh = MakeCylinderMesh(values.cylinderRadius * 0.94f, towerHeight - 0.02f);
+  shell.AddComponent<engine::MeshRenderer>().material->color = kShellColor;
+
   engine::GameObject& cylinders = world.CreateObject("Cylinders", &root);
   const std::shared_ptr<engine::Mesh> cylinderMesh = MakeCylinderMesh(values.cylinderRadius, values.cylinderHeight);
   for (int i = 0; i < values.cylinderCount; ++i) {
@@ -76,13 +66,20 @@ void BuildTowerTemplate(engine::GameObject& root) {
     cylinder.transform().SetLocalPosition({0.0f, values.cylinderHeight * static_cast<float>(i), 0.0f});
     cylinder.AddComponent<engine::MeshFilter>().mesh = cylinderMesh;
     // Each cylinder gets its own material: the tower colours them one by one.
-    cylinder.AddComponent<engine::MeshRenderer>().material = std::make_shared<engine::Material>("Cylinder");
+    auto material = std::make_shared<engine::Material>("Cylinder");
+    material->SetFloat("_Glow", kLitGlow);
+    cylinder.AddComponent<engine::MeshRenderer>().material = material;
   }
 
   engine::GameObject& confetti = world.CreateObject("Confetti", &root);
-  confetti.transform().SetLocalPosition({0.0f, values.cylinderHeight * static_cast<float>(values.cylinderCount), 0.0f});
+  confetti.transform().SetLocalPosition({0.0f, towerHeight, 0.0f});
   auto& particles = confetti.AddComponent<engine::ParticleSystem>();
   particles.duration = values.confettiSeconds;
+  particles.count = 48;
+  particles.speed = 4.0f;
+  particles.size = 0.18f;
+  particles.gravity = 4.0f;
+  particles.multicolor = true;
 
   auto& tower = root.AddComponent<Tower>();
   tower.cylindersParent = cylinders.ref();

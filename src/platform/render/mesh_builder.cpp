@@ -1,6 +1,8 @@
 #include "platform/render/mesh_builder.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include <glm/gtc/constants.hpp>
 
@@ -106,6 +108,23 @@ MeshBuilder& MeshBuilder::Disc(glm::vec3 center, float radius, float thickness, 
 
 std::shared_ptr<Mesh> MeshBuilder::Build() {
   auto built = std::move(mesh_);
+  // Corners shared by several triangles are stored once: the renderer shades faces flat without
+  // per-face normals, and fewer vertices cost less to transform.
+  std::map<std::tuple<float, float, float, float, float>, std::uint32_t> seen;
+  std::vector<glm::vec3> vertices;
+  std::vector<glm::vec2> uv;
+  for (std::uint32_t& index : built->triangles) {
+    const glm::vec3 p = built->vertices[index];
+    const glm::vec2 t = built->uv[index];
+    const auto [found, added] = seen.emplace(std::tuple(p.x, p.y, p.z, t.x, t.y), static_cast<std::uint32_t>(vertices.size()));
+    if (added) {
+      vertices.push_back(p);
+      uv.push_back(t);
+    }
+    index = found->second;
+  }
+  built->vertices = std::move(vertices);
+  built->uv = std::move(uv);
   ++built->version;
   mesh_ = std::make_shared<Mesh>();
   return built;

@@ -28,8 +28,8 @@ inline constexpr float kFigureShoulderY = 0.08f;
 inline constexpr float kFigureHipY = -0.12f;
 inline constexpr float kFigureFeetY = -0.25f;
 
-// Builds low-poly meshes in code out of simple solids. Every triangle gets vertices of its own and
-// no normals, so the renderer shades each face flat.
+// Builds low-poly meshes in code out of simple solids. Meshes get no normals, so the renderer
+// shades each face flat; corners with the same position and tag are shared.
 class MeshBuilder {
  public:
   MeshBuilder& Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, MeshTag tag = {});

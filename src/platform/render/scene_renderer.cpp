@@ -183,7 +183,6 @@ void SceneRenderer::Draw(World& world) {
     frame.cameraPosition = camera->transform().position();
     frame.cameraRotation = camera->transform().rotation();
     frame.time = world.time().time;
-    DrawSky(frame.viewProjection);
     Collect(world, frame);
     DrawItems(frame);
     DrawText(frame);
@@ -204,7 +203,9 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection) {
   glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
   glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(look.skyTop));
   glUniform3fv(sky.Location("uSkyHorizon"), 1, glm::value_ptr(look.skyHorizon));
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the opaque things at the far plane, so it only shades the pixels they left.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glBindVertexArray(emptyVertexArray_);
@@ -339,7 +340,10 @@ void SceneRenderer::BindInstances(size_t first) {
 }
 
 void SceneRenderer::DrawItems(Frame& frame) {
-  if (frame.items.empty()) return;
+  if (frame.items.empty()) {
+    DrawSky(frame.viewProjection);
+    return;
+  }
   frame.sorted.clear();
   for (const Item& item : frame.items) frame.sorted.push_back(frame.instances[item.instance]);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -375,6 +379,7 @@ void SceneRenderer::DrawItems(Frame& frame) {
            frame.items[end].texture == head.texture)
       ++end;
     if (first || head.pass != current) {
+      if (!first && current == Pass::Opaque) DrawSky(frame.viewProjection);
       first = false;
       current = head.pass;
       const bool opaque = current == Pass::Opaque;
@@ -403,6 +408,7 @@ void SceneRenderer::DrawItems(Frame& frame) {
     ++drawCalls_;
     begin = end;
   }
+  if (current == Pass::Opaque) DrawSky(frame.viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);
 }

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/mesh.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tc {
+
+// The low-poly figures of the crowd and its foes (120 to 140 triangles): legs, a round body, stub
+// arms, a head (the enemy's under a helmet), standing on y = -0.25 and facing -z, rigged for the animator's motion.
+// One mesh per kind, shared by every figure so that they draw together.
+const std::shared_ptr<engine::Mesh>& SoldierFigureMesh();
+const std::shared_ptr<engine::Mesh>& EnemyFigureMesh();
+
+// Makes the object show a figure: its mesh and a material of the body colour with the head (or
+// helmet) colour as its second colour. The object carries the figure's Animator.
+void AddFigureLook(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh, glm::vec4 body, glm::vec4 second);
+
+// The soft dark disc under a body whose centre is halfHeight above its feet.
+void AddBlobShadow(engine::GameObject& object, float radius, float halfHeight);
+
+// sRGB hex colour, e.g. 0x2F7BFF.
+glm::vec4 HexColor(unsigned rgb, float alpha = 1.0f);
+
+}  // namespace tc
