@@ -13,7 +13,7 @@ namespace {
 void BM_PlayLevelWithSolution(benchmark::State& state) {
   const auto levels = tc::LoadLevelFolder(std::filesystem::path(TC_ASSETS_DIR) / "levels");
   const auto& level = levels.at(static_cast<size_t>(state.range(0)));
-  tc::HeadlessOptions options;
+  tc::GameOptions options;
   options.level = static_cast<int>(state.range(0));
   options.seconds = level.solutionSeconds;
   options.solution = true;

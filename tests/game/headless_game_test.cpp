@@ -22,7 +22,7 @@ struct Play {
   }
 };
 
-Play RunGame(const tc::HeadlessOptions& options) {
+Play RunGame(const tc::GameOptions& options) {
   std::ostringstream out, err;
   Play play;
   play.exitCode = tc::RunHeadlessGame(options, out, err);
@@ -45,7 +45,7 @@ TEST(HeadlessGame, EveryLevelIsWonWithItsSolutionWithinItsTimeAndNotWithoutDiggi
   const auto levels = ShippedLevels();
   ASSERT_GE(levels.size(), 3u);
   for (size_t i = 0; i < levels.size(); ++i) {
-    tc::HeadlessOptions options;
+    tc::GameOptions options;
     options.level = static_cast<int>(i);
     options.seconds = levels[i].solutionSeconds;
     options.trace = true;
@@ -70,7 +70,7 @@ TEST(HeadlessGame, EveryLevelIsWonWithItsSolutionWithinItsTimeAndNotWithoutDiggi
 }
 
 TEST(HeadlessGame, TheSameSeedAndInputPlayTheSameGameByteForByte) {
-  tc::HeadlessOptions options;
+  tc::GameOptions options;
   options.level = 1;
   options.seconds = 20;
   options.solution = options.trace = true;
@@ -82,7 +82,7 @@ TEST(HeadlessGame, TheSameSeedAndInputPlayTheSameGameByteForByte) {
 }
 
 TEST(HeadlessGame, ANewPlayersFirstSessionEndsOnTheNextLevelWithTheTutorialDone) {
-  tc::HeadlessOptions options;
+  tc::GameOptions options;
   options.scriptFile = std::string(TC_TEST_DATA_DIR) + "/game/first_session.jsonl";
   options.seconds = 27;
   options.trace = true;
@@ -103,7 +103,7 @@ TEST(HeadlessGame, ABadScriptLineIsNamedAndNothingIsPlayed) {
     std::ofstream out(script);
     out << "{\"frame\": 3, \"tap\": \"play\"}\n{\"frame\": 4, \"fly\": true}\n";
   }
-  tc::HeadlessOptions options;
+  tc::GameOptions options;
   options.scriptFile = script.string();
   const Play play = RunGame(options);
   std::filesystem::remove(script);

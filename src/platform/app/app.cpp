@@ -92,10 +92,7 @@ void App::Run(const std::function<void(float)>& beforeFrame, const std::function
     const int frameRate = world_.time().targetFrameRate;
     const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
     if (beforeFrame) beforeFrame(frameSeconds);
-    // The world's renderer draws into the frame while the world steps.
-    surface_->BeginFrame(surface_->drawableSize());
-    world_.Step(frameSeconds);
-    surface_->EndFrame();
+    world_.Step(frameSeconds);  // the world's renderer draws the frame
     if (afterFrame) afterFrame();
     surface_->Present();
     if (events_->screenshotRequested) {
@@ -113,6 +110,8 @@ void App::Run(const std::function<void(float)>& beforeFrame, const std::function
 std::filesystem::path App::SaveScreenshot() {
   const std::filesystem::path path =
       settings_.screenshotFolder / ("trenchcrowd-" + std::to_string(world_.time().frameCount) + ".png");
+  std::error_code ignored;
+  std::filesystem::create_directories(settings_.screenshotFolder, ignored);
   std::string error;
   if (!SavePng(surface_->ReadPixels(), path.string(), &error)) {
     LogError("screenshot: " + error);

@@ -12,6 +12,8 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/render/png_file.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/gl_test_surface.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ struct OffscreenApp : testing::Test {
   std::unique_ptr<engine::App> app;
 
   void SetUp() override {
+    tctest::PrepareOffscreenDrawing();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     world = std::make_unique<engine::World>(
@@ -122,6 +125,8 @@ TEST_F(OffscreenApp, LosingFocusPausesTheWorldUntilItComesBackAndClosingQuits) {
 }
 
 TEST_F(OffscreenApp, AResizedWindowHandsItsSizeToTheDeviceAndF12WritesTheFrame) {
+  engine::SceneRenderer renderer(app->surface());
+  world->SetRenderer(&renderer);
   app->surface().Resize(360, 640);
   SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
   Run({{2, {resized, KeyDown(SDLK_F12)}}, {3, {KeyDown(SDLK_BACKSPACE)}}});
@@ -131,9 +136,11 @@ TEST_F(OffscreenApp, AResizedWindowHandsItsSizeToTheDeviceAndF12WritesTheFrame) 
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 360);
   EXPECT_EQ(shot->height, 640);
+  world->SetRenderer(nullptr);
 }
 
 TEST(App, ARunOfSecondsEndsByItselfAndReportsItsSlowestFrame) {
+  tctest::PrepareOffscreenDrawing();
   engine::World world;
   engine::AppSettings settings;
   settings.videoDriver = "offscreen";

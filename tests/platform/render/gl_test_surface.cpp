@@ -21,8 +21,8 @@ void KeepSoftwareDriverLoaded() {
 
 }  // namespace
 
-engine::GlSurface& TestSurface(engine::GlApi api) {
-  static std::unique_ptr<engine::GlSurface> surface = [api] {
+void PrepareOffscreenDrawing() {
+  static const bool prepared = [] {
     KeepSoftwareDriverLoaded();
     const auto cache = std::filesystem::temp_directory_path() / ("tc_mesa_cache_" + std::to_string(getpid()));
     setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
@@ -33,6 +33,14 @@ engine::GlSurface& TestSurface(engine::GlApi api) {
         std::filesystem::remove_all(path, ignored);
       }
     } removeCache{cache};
+    return true;
+  }();
+  (void)prepared;
+}
+
+engine::GlSurface& TestSurface(engine::GlApi api) {
+  static std::unique_ptr<engine::GlSurface> surface = [api] {
+    PrepareOffscreenDrawing();
     engine::GlSurfaceSettings settings;
     settings.videoDriver = "offscreen";
     settings.api = api;

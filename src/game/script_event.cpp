@@ -1,4 +1,4 @@
-#include "game/headless/script_event.h"
+#include "game/script_event.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/headless/finger.h"
+#include "game/finger.h"
 
 #include <optional>
 
