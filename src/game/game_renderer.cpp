@@ -1,13 +1,15 @@
 #include "game/game_renderer.h"
 
+#include <memory>
+
 #include "platform/render/font_atlas.h"
 
 namespace tc {
 
-std::unique_ptr<engine::SceneRenderer> MakeGameRenderer(engine::GlSurface& surface) {
-  auto renderer = std::make_unique<engine::SceneRenderer>(surface);
-  renderer->SetFont(std::make_shared<engine::FontAtlas>());
-  return renderer;
+GameRenderer::GameRenderer(engine::GlSurface& surface, const engine::Resources& resources)
+    : painter_(resources.PathOf("ui")), scene_(surface) {
+  scene_.SetFont(std::make_shared<engine::FontAtlas>());
+  scene_.uiSource = [this](const engine::World& world, engine::UiDrawList& list) { painter_.Paint(world, list); };
 }
 
 }  // namespace tc

@@ -12,7 +12,6 @@
 #include "platform/core/headless_runner.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/png_file.h"
-#include "platform/render/scene_renderer.h"
 
 namespace tc {
 namespace {
@@ -27,7 +26,7 @@ class ScreenshotTaker {
   void BeforeStep(engine::World& world, long frame) {
     if (!Wanted(frame)) return;
     if (!renderer_) Open(world);
-    world.SetRenderer(renderer_.get());
+    world.SetRenderer(&renderer_->scene());
   }
   // After the frame: writes it to every file that asked for it.
   void AfterStep(engine::World& world, long frame) {
@@ -53,12 +52,12 @@ class ScreenshotTaker {
     std::string error;
     surface_ = engine::GlSurface::Create(settings, &error);
     if (!surface_) throw std::runtime_error("--screenshot: cannot draw offscreen: " + error);
-    renderer_ = MakeGameRenderer(*surface_);
+    renderer_ = std::make_unique<GameRenderer>(*surface_, world.resources());
   }
 
   const std::vector<ScreenshotRequest>& requests_;
   std::unique_ptr<engine::GlSurface> surface_;
-  std::unique_ptr<engine::SceneRenderer> renderer_;
+  std::unique_ptr<GameRenderer> renderer_;
 };
 
 }  // namespace

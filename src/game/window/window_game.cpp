@@ -33,8 +33,8 @@ int RunWindowGame(const GameOptions& options, std::ostream& out, std::ostream& e
     std::string error;
     const std::unique_ptr<engine::App> app = engine::App::Open(world, WindowSettings(options), &error);
     if (!app) throw std::runtime_error(error);
-    const std::unique_ptr<engine::SceneRenderer> renderer = MakeGameRenderer(app->surface());
-    world.SetRenderer(renderer.get());
+    GameRenderer renderer(app->surface(), world.resources());
+    world.SetRenderer(&renderer.scene());
     session.Start();
     app->Run([&](float frameSeconds) { session.BeforeFrame(frameSeconds); }, [&] { session.AfterFrame(); });
     world.SetRenderer(nullptr);
