@@ -41,6 +41,7 @@ void MOXAdManager::Awake() {
 
   moxToolsObj = world().Instantiate(MOXTools::kTemplateName).ref();
   if (auto* tools = moxToolsObj->GetComponent<MOXTools>()) {
+    tools->channel = channel;
     tools->switchService = SwitchServiceSettings{settings.switchHost, settings.switchCaFile,
                                                  settings.switchConnectSeconds, settings.switchTimeoutSeconds,
                                                  static_cast<std::size_t>(std::max(0, settings.switchMaxBodyBytes))};

@@ -26,6 +26,7 @@ void MOXTools::RegisterTemplate(engine::World& world) {
     root.AddComponent<engine::Canvas>().sortingOrder = kCanvasOrder;
   });
   MOXToast::RegisterTemplate(world);
+  RegisterNoticeTemplates(world);
 }
 
 void MOXTools::Awake() {
@@ -39,6 +40,28 @@ void MOXTools::Awake() {
   if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>())
     scaler->matchWidthOrHeight = 1.0f - 1920.0f / longSide;
   world().DontDestroyOnLoad(gameObject());
+  OnMessage("ShowPrivacyPolicy", [this](const std::string&) { ShowPrivacyPolicy(); });
+  OnMessage("ShowAgeAppropriateTips", [this](const std::string&) { ShowAgeAppropriateTips(); });
+}
+
+void MOXTools::ShowPrivacyPolicy() { ShowNotice(privacyPolicy, privacyPolicyObj); }
+
+void MOXTools::ShowAgeAppropriateTips() { ShowNotice(AgeAppropriateTips, AgeAppropriateTipsObj); }
+
+void MOXTools::ShowNotice(const std::string& templateName, engine::ObjectRef& made) {
+  if (!made) {
+    engine::GameObject& notice = world().Instantiate(templateName);
+    notice.transform().SetParent(&transform(), true);
+    // It fills the service object's rectangle.
+    auto* area = notice.GetComponent<engine::RectTransform>();
+    area->SetAnchorMin({0.0f, 0.0f});
+    area->SetAnchorMax({1.0f, 1.0f});
+    area->SetSizeDelta({0.0f, 0.0f});
+    area->SetAnchoredPosition({0.0f, 0.0f});
+    made = notice.ref();
+  }
+  made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  made->SetActive(true);
 }
 
 void MOXTools::Execute(std::function<void()> action, float intervalTime, std::string key, bool isOnce,

@@ -1,0 +1,54 @@
+#include "services/mox_panel_config.h"
+
+#include <filesystem>
+
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+
+namespace tc {
+namespace {
+
+std::string Problem(const engine::Json& look) {
+  if (!look.is_object()) return "expected a JSON object";
+  for (const auto& [name, value] : look.items()) {
+    const bool text = name == "content" || name == "close" || name == "panel";
+    const bool margin = name == "top" || name == "bottom" || name == "right" || name == "left";
+    if (text && !value.is_string()) return "member \"" + name + "\": expected a text";
+    if (margin && !value.is_number_integer()) return "member \"" + name + "\": expected a whole number";
+    if (name == "color" && value != "BLACK" && value != "WHITE") return "member \"color\": expected BLACK or WHITE";
+    if (!text && !margin && name != "color") return "unknown member \"" + name + "\"";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<MOXPanelConfig> MOXPanelConfig::Load(const engine::Resources& resources, const std::string& file) {
+  const std::filesystem::path path = resources.PathOf(file);
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  const std::optional<std::string> text = resources.ReadText(path);
+  engine::Json look;
+  std::string problem;
+  try {
+    look = engine::ParseJson(text.value_or(""));
+    problem = Problem(look);
+  } catch (const engine::JsonError& e) {
+    problem = std::string("not valid JSON: ") + e.what();
+  }
+  if (!problem.empty()) {
+    engine::LogError("notice look " + path.string() + ": " + problem);
+    return std::nullopt;
+  }
+  MOXPanelConfig config;
+  config.content = look.value("content", "");
+  config.close = look.value("close", "");
+  config.panel = look.value("panel", "");
+  config.top = look.value("top", 0);
+  config.bottom = look.value("bottom", 0);
+  config.right = look.value("right", 0);
+  config.left = look.value("left", 0);
+  config.color = look.value("color", "BLACK") == "WHITE" ? MOXWordColor::WHITE : MOXWordColor::BLACK;
+  return config;
+}
+
+}  // namespace tc
