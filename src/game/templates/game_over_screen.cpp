@@ -5,41 +5,45 @@
 #include "game/templates/screen_parts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tutorial/guide_panel1.h"
 
 namespace tc {
 namespace {
 
+namespace Look = ScreenParts::Look;
+
 // The editor values of the game-over screen, in one place.
 struct GameOverValues {
-  glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.5f};
-  glm::vec2 titleCentre{0.0f, 420.0f};
-  glm::vec2 titleSize{800.0f, 160.0f};
-  glm::vec2 retryCentre{0.0f, -150.0f};
-  glm::vec2 adRetryCentre{0.0f, -380.0f};
-  glm::vec2 buttonSize{520.0f, 170.0f};
-  glm::vec4 retry{0.16f, 0.45f, 0.86f, 1.0f};
-  glm::vec4 adRetry{0.93f, 0.55f, 0.12f, 1.0f};
+  glm::vec2 panelCentre{0.0f, 0.0f};
+  glm::vec2 panelSize{860.0f, 880.0f};
+  glm::vec2 titleCentre{0.0f, 280.0f};
+  glm::vec2 titleSize{760.0f, 140.0f};
+  glm::vec2 subtitleCentre{0.0f, 160.0f};
+  glm::vec2 subtitleSize{760.0f, 70.0f};
+  glm::vec2 retryCentre{0.0f, -40.0f};
+  glm::vec2 adRetryCentre{0.0f, -250.0f};
+  glm::vec2 buttonSize{560.0f, 170.0f};
 };
 
 }  // namespace
 
 void BuildGameOverScreen(engine::GameObject& canvas, UIManager& manager) {
   const GameOverValues values;
-  engine::CanvasGroup& group = ScreenParts::Screen(canvas, "GAMEOVER");
+  engine::CanvasGroup& group = ScreenParts::ModalScreen(canvas, "GAMEOVER");
   manager.GAMEOVER = &group;
-  engine::GameObject& screen = group.gameObject();
-  // The shade catches stray touches, so nothing of the level below reacts while the screen shows.
-  screen.AddComponent<engine::Image>().color = values.shade;
   // Showing this panel to a new player starts the tutorial's first step.
-  screen.AddComponent<GuidePanel1>();
+  group.gameObject().AddComponent<GuidePanel1>();
+  engine::GameObject& panel = ScreenParts::PopupPanel(group.gameObject(), "gameOverPanel", values.panelCentre, values.panelSize);
 
-  ScreenParts::Label(screen, "gameOverTitle", values.titleCentre, values.titleSize, "失败", 110);
-  ScreenParts::Button(screen, ControlNames::kRetry, values.retryCentre, values.buttonSize, "重试", values.retry)
+  ScreenParts::Label(panel, "gameOverTitle", values.titleCentre, values.titleSize, "失败", Look::kTitle, ScreenParts::Ink::OnPanel)
+      .color = Look::kDanger;
+  ScreenParts::Label(panel, "gameOverHint", values.subtitleCentre, values.subtitleSize, "士兵全军覆没，再来一次吧", Look::kLabel,
+                     ScreenParts::Ink::OnPanel)
+      .color = Look::kSoftInk;
+  ScreenParts::Button(panel, ControlNames::kRetry, values.retryCentre, values.buttonSize, "重试", Look::kPrimary)
       .onClick.Subscribe<&UIManager::RetryButtonCallback>(manager);
-  ScreenParts::Button(screen, ControlNames::kAdRetry, values.adRetryCentre, values.buttonSize, "看视频重试",
-                      values.adRetry)
+  ScreenParts::VideoButton(panel, ControlNames::kAdRetry, values.adRetryCentre, values.buttonSize, "看视频重试")
       .onClick.Subscribe<&UIManager::AdRetryButtonCallback>(manager);
 }
 

@@ -1,5 +1,6 @@
 #include "game/templates/game_screen.h"
 
+#include "flow/coin_counter_pulse.h"
 #include "flow/ui_manager.h"
 #include "game/templates/screen_parts.h"
 #include "platform/ui/canvas_group.h"
@@ -11,29 +12,45 @@
 namespace tc {
 namespace {
 
+namespace Look = ScreenParts::Look;
+
 // The editor values of the game screen, in one place.
 struct GameScreenValues {
-  glm::vec2 coinIconCentre{-110.0f, 860.0f};
-  glm::vec2 coinIconSize{90.0f, 90.0f};
-  glm::vec4 coinColour{1.0f, 0.82f, 0.2f, 1.0f};
-  glm::vec2 coinsCentre{60.0f, 860.0f};
-  glm::vec2 coinsSize{240.0f, 90.0f};
-  glm::vec2 levelCentre{0.0f, 750.0f};
-  glm::vec2 levelSize{400.0f, 90.0f};
-  glm::vec2 barCentre{0.0f, 660.0f};
-  glm::vec2 barSize{720.0f, 36.0f};
-  glm::vec4 barBack{0.0f, 0.0f, 0.0f, 0.4f};
-  glm::vec4 barFill{0.3f, 0.85f, 0.35f, 1.0f};
+  glm::vec2 counterCentre{-330.0f, 840.0f};
+  glm::vec2 counterSize{300.0f, 100.0f};
+  glm::vec2 coinIconCentre{-105.0f, 0.0f};
+  glm::vec2 coinIconSize{100.0f, 100.0f};
+  glm::vec2 coinsCentre{40.0f, 0.0f};
+  glm::vec2 coinsSize{180.0f, 100.0f};
+  glm::vec2 levelCentre{0.0f, 840.0f};
+  glm::vec2 levelSize{360.0f, 100.0f};
+  glm::vec2 barCentre{0.0f, 750.0f};
+  glm::vec2 barSize{640.0f, 40.0f};
 };
+
+// The coin counter, top left: the coin icon that flying coins head for and the balance, on a
+// backing that pulses when coins arrive.
+void CoinCounter(engine::GameObject& screen, UIManager& manager, const GameScreenValues& values) {
+  engine::GameObject& counter =
+      ScreenParts::Picture(screen, "gameCoinsPlate", values.counterCentre, values.counterSize, "pill", Look::kBacking).gameObject();
+  counter.AddComponent<CoinCounterPulse>();
+  engine::Image& coinIcon =
+      ScreenParts::Picture(counter, "CoinImg", values.coinIconCentre, values.coinIconSize, "coin", glm::vec4(1.0f));
+  coinIcon.gameObject().SetTag("CoinImg");
+  engine::Text& coins = ScreenParts::Label(counter, "gameCoins", values.coinsCentre, values.coinsSize, "0", 56);
+  coins.alignment = engine::TextAnchor::MiddleLeft;
+  manager.gameCoinsText = &coins;
+}
 
 // The progress bar: a dark track with a fill growing from the left. Its pictures take no
 // touches, so the player cannot drag it.
 engine::Slider& ProgressBar(engine::GameObject& screen, const GameScreenValues& values) {
-  engine::Image& track = ScreenParts::Picture(screen, "progressBar", values.barCentre, values.barSize, "", values.barBack);
+  engine::Image& track = ScreenParts::Picture(screen, "progressBar", values.barCentre, values.barSize, "pill", Look::kBacking);
   auto& slider = track.gameObject().AddComponent<engine::Slider>();
   engine::GameObject& fill = ScreenParts::Stretched(track.gameObject(), "progressFill");
   auto& fillImage = fill.AddComponent<engine::Image>();
-  fillImage.color = values.barFill;
+  fillImage.sprite = "pill";
+  fillImage.color = Look::kPrimary;
   fillImage.raycastTarget = false;
   slider.fillRect = fill.GetComponent<engine::RectTransform>();
   return slider;
@@ -47,11 +64,8 @@ void BuildGameScreen(engine::GameObject& canvas, UIManager& manager) {
   manager.GAME = &group;
   engine::GameObject& screen = group.gameObject();
 
-  engine::Image& coinIcon =
-      ScreenParts::Picture(screen, "CoinImg", values.coinIconCentre, values.coinIconSize, "coin", values.coinColour);
-  coinIcon.gameObject().SetTag("CoinImg");
-  manager.gameCoinsText = &ScreenParts::Label(screen, "gameCoins", values.coinsCentre, values.coinsSize, "0", 60);
-  manager.levelText = &ScreenParts::Label(screen, "level", values.levelCentre, values.levelSize, "", 56);
+  CoinCounter(screen, manager, values);
+  manager.levelText = &ScreenParts::Label(screen, "level", values.levelCentre, values.levelSize, "", 60);
   manager.progressBar = &ProgressBar(screen, values);
 }
 

@@ -11,32 +11,44 @@
 namespace tc {
 namespace {
 
+namespace Look = ScreenParts::Look;
+
 // The editor values of the level-complete screen, in one place.
 struct LevelCompleteValues {
-  glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.5f};
-  glm::vec2 titleCentre{0.0f, 420.0f};
-  glm::vec2 titleSize{800.0f, 160.0f};
-  glm::vec2 coinsCentre{0.0f, 200.0f};
-  glm::vec2 coinsSize{400.0f, 100.0f};
-  glm::vec2 buttonCentre{0.0f, -300.0f};
+  glm::vec2 panelCentre{0.0f, 40.0f};
+  glm::vec2 panelSize{860.0f, 900.0f};
+  float starSpacing = 220.0f;
+  float starLift = 30.0f;
+  glm::vec2 starsCentre{0.0f, 290.0f};
+  glm::vec2 starSize{170.0f, 170.0f};
+  glm::vec2 centreStarSize{220.0f, 220.0f};
+  glm::vec2 titleCentre{0.0f, 110.0f};
+  glm::vec2 titleSize{760.0f, 140.0f};
+  glm::vec2 coinsCentre{0.0f, -40.0f};
+  glm::vec2 coinsSize{300.0f, 90.0f};
+  glm::vec2 buttonCentre{0.0f, -270.0f};
   glm::vec2 buttonSize{520.0f, 170.0f};
-  glm::vec4 button{0.2f, 0.7f, 0.3f, 1.0f};
 };
 
 }  // namespace
 
 void BuildLevelCompleteScreen(engine::GameObject& canvas, UIManager& manager) {
   const LevelCompleteValues values;
-  engine::CanvasGroup& group = ScreenParts::Screen(canvas, "LEVELCOMPLETE");
+  engine::CanvasGroup& group = ScreenParts::ModalScreen(canvas, "LEVELCOMPLETE");
   manager.LEVELCOMPLETE = &group;
-  engine::GameObject& screen = group.gameObject();
-  // The shade catches stray touches, so nothing of the level below reacts while the screen shows.
-  screen.AddComponent<engine::Image>().color = values.shade;
+  engine::GameObject& panel =
+      ScreenParts::PopupPanel(group.gameObject(), "levelCompletePanel", values.panelCentre, values.panelSize);
 
-  ScreenParts::Label(screen, "levelCompleteTitle", values.titleCentre, values.titleSize, "胜利!", 110);
+  for (int i = -1; i <= 1; ++i) {
+    const glm::vec2 at = values.starsCentre + glm::vec2(values.starSpacing * static_cast<float>(i), i == 0 ? values.starLift : 0.0f);
+    ScreenParts::Picture(panel, "levelCompleteStar" + std::to_string(i + 1), at, i == 0 ? values.centreStarSize : values.starSize,
+                         "star", glm::vec4(1.0f));
+  }
+  ScreenParts::Label(panel, "levelCompleteTitle", values.titleCentre, values.titleSize, "胜利!", Look::kTitle,
+                     ScreenParts::Ink::OnPanel);
   manager.levelCompleteCoinsText =
-      &ScreenParts::Label(screen, "levelCompleteCoins", values.coinsCentre, values.coinsSize, "0", 60);
-  ScreenParts::Button(screen, ControlNames::kNextLevel, values.buttonCentre, values.buttonSize, "下一关", values.button)
+      &ScreenParts::CoinAmount(panel, "levelCompleteCoins", values.coinsCentre, values.coinsSize, 60, ScreenParts::Ink::OnPanel);
+  ScreenParts::Button(panel, ControlNames::kNextLevel, values.buttonCentre, values.buttonSize, "下一关", Look::kPrimary)
       .onClick.Subscribe<&UIManager::NextLevelButtonCallback>(manager);
 }
 

@@ -13,34 +13,35 @@
 namespace tc {
 namespace {
 
+namespace Look = ScreenParts::Look;
+
 // The editor values of the menu, in one place.
 struct MenuValues {
-  glm::vec4 plate{0.16f, 0.45f, 0.86f, 1.0f};
-  glm::vec4 reward{0.93f, 0.55f, 0.12f, 1.0f};
-  glm::vec4 coinColour{1.0f, 0.82f, 0.2f, 1.0f};
-  glm::vec2 coinsCentre{0.0f, 860.0f};
-  glm::vec2 coinsSize{360.0f, 100.0f};
-  glm::vec2 cornerSize{150.0f, 100.0f};
-  glm::vec2 settingsCentre{430.0f, 860.0f};
-  glm::vec2 shopCentre{-430.0f, 860.0f};
-  glm::vec2 offerSize{420.0f, 130.0f};
-  glm::vec2 doubleSoldCentre{-250.0f, 380.0f};
-  glm::vec2 doubleAttCentre{250.0f, 380.0f};
-  glm::vec2 iconSize{90.0f, 90.0f};
-  glm::vec2 iconOffset{-150.0f, 0.0f};
-  glm::vec2 getCoinCentre{0.0f, 150.0f};
-  glm::vec2 playCentre{0.0f, -230.0f};
-  glm::vec2 playSize{520.0f, 170.0f};
+  glm::vec2 coinsCentre{0.0f, 840.0f};
+  glm::vec2 coinsSize{340.0f, 110.0f};
+  glm::vec2 cornerSize{150.0f, 150.0f};
+  glm::vec2 cornerIconSize{78.0f, 78.0f};
+  glm::vec2 cornerIconOffset{0.0f, 18.0f};
+  glm::vec2 cornerCaptionOffset{0.0f, -44.0f};
+  glm::vec2 cornerCaptionSize{150.0f, 50.0f};
+  glm::vec2 settingsCentre{420.0f, 840.0f};
+  glm::vec2 shopCentre{-420.0f, 840.0f};
+  glm::vec2 offerSize{470.0f, 140.0f};
+  glm::vec2 doubleSoldCentre{-255.0f, 330.0f};
+  glm::vec2 doubleAttCentre{255.0f, 330.0f};
+  glm::vec2 getCoinCentre{0.0f, 140.0f};
+  glm::vec2 playCentre{0.0f, -200.0f};
+  glm::vec2 playSize{560.0f, 180.0f};
 };
 
-// The double-attack offer: a plate with an icon as its first child, which the reward makes
-// invisible, and its caption.
-engine::Button& DoubleAttackOffer(engine::GameObject& menu, const MenuValues& values) {
-  engine::GameObject& object = ScreenParts::Area(menu, ControlNames::kDoubleAtt, values.doubleAttCentre, values.offerSize);
-  object.AddComponent<engine::Image>().color = values.reward;
-  engine::Button& button = ScreenParts::AddButton(object);
-  ScreenParts::Picture(object, "doubleAttIcon", values.iconOffset, values.iconSize, "sword", glm::vec4(1.0f));
-  ScreenParts::Label(object, "doubleAttCaption", {0.0f, 0.0f}, values.offerSize, "双倍攻击", 56);
+// A corner button of the top bar: an icon over a small caption.
+engine::Button& CornerButton(engine::GameObject& menu, const char* name, glm::vec2 centre, const char* icon,
+                             const char* caption, const MenuValues& values) {
+  engine::Button& button = ScreenParts::Plate(menu, name, centre, values.cornerSize, Look::kCorner);
+  engine::GameObject& object = button.gameObject();
+  ScreenParts::Picture(object, std::string(name) + "Icon", values.cornerIconOffset, values.cornerIconSize, icon, glm::vec4(1.0f));
+  ScreenParts::Label(object, std::string(name) + "Label", values.cornerCaptionOffset, values.cornerCaptionSize, caption,
+                     Look::kSmall);
   return button;
 }
 
@@ -52,32 +53,36 @@ void BuildMenuScreen(engine::GameObject& canvas, UIManager& manager) {
   manager.MENU = &group;
   engine::GameObject& menu = group.gameObject();
 
-  ScreenParts::Picture(menu, "menuCoinsPlate", values.coinsCentre, values.coinsSize, "coinPlate", values.coinColour);
-  manager.menuCoinsText = &ScreenParts::Label(menu, "menuCoins", values.coinsCentre, values.coinsSize, "0", 60);
+  ScreenParts::Picture(menu, "menuCoinsPlate", values.coinsCentre, values.coinsSize, "pill", Look::kBacking);
+  manager.menuCoinsText = &ScreenParts::CoinAmount(menu, "menuCoins", values.coinsCentre, values.coinsSize - glm::vec2(40.0f, 0.0f),
+                                                    56, ScreenParts::Ink::OnGame);
 
-  ScreenParts::Button(menu, ControlNames::kSettings, values.settingsCentre, values.cornerSize, "设置", values.plate)
+  CornerButton(menu, ControlNames::kSettings, values.settingsCentre, "gear", "设置", values)
       .onClick.Subscribe<&UIManager::SetSettings>(manager);
-  ScreenParts::Button(menu, ControlNames::kShop, values.shopCentre, values.cornerSize, "商店", values.plate)
+  CornerButton(menu, ControlNames::kShop, values.shopCentre, "bag", "商店", values)
       .onClick.Subscribe<&UIManager::SetShop>(manager);
 
   BuildRewardBoxPanel(menu);
 
-  ScreenParts::Button(menu, ControlNames::kDoubleSold, values.doubleSoldCentre, values.offerSize, "双倍士兵",
-                      values.reward)
+  ScreenParts::IconButton(menu, ControlNames::kDoubleSold, values.doubleSoldCentre, values.offerSize, "双倍士兵", Look::kVideo,
+                          "people")
       .onClick.Subscribe<&UIManager::DoubleSold>(manager);
-  engine::Button& doubleAtt = DoubleAttackOffer(menu, values);
+  // The reward makes the icon, its first child, invisible.
+  engine::Button& doubleAtt =
+      ScreenParts::IconButton(menu, ControlNames::kDoubleAtt, values.doubleAttCentre, values.offerSize, "双倍攻击", Look::kVideo, "sword");
   doubleAtt.onClick.Subscribe<&UIManager::DoubleAtt>(manager);
   manager.doubleAttButton = &doubleAtt;
 
+  // The tutorial's free coins: the caption shows "+" and the amount.
   engine::Button& getCoin =
-      ScreenParts::Button(menu, ControlNames::kGetCoin, values.getCoinCentre, values.offerSize, "", values.reward);
+      ScreenParts::IconButton(menu, ControlNames::kGetCoin, values.getCoinCentre, values.offerSize, "", Look::kSecondary, "coin");
   getCoin.onClick.Subscribe<&UIManager::RewardCoin>(manager);
   manager.getCoin = getCoin.gameObject().ref();
   manager.rewardText = getCoin.gameObject().GetComponentInChildren<engine::Text>();
   // Offered by the menu only while the tutorial asks for it.
   getCoin.gameObject().SetActive(false);
 
-  ScreenParts::Button(menu, ControlNames::kPlay, values.playCentre, values.playSize, "开始游戏", values.plate)
+  ScreenParts::Button(menu, ControlNames::kPlay, values.playCentre, values.playSize, "开始游戏", Look::kPrimary)
       .onClick.Subscribe<&UIManager::SetGame>(manager);
 
   manager.improve = BuildUpgradePanel(menu).ref();

@@ -1,12 +1,15 @@
 #include "game/templates/screen_parts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "flow/scale_in_on_show.h"
 #include "game/templates/crowd_events.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -23,8 +26,16 @@ engine::GameObject* FindBelow(engine::GameObject& root, std::string_view name) {
 }
 
 constexpr glm::vec4 kCaptionColour{1.0f, 1.0f, 1.0f, 1.0f};
-// Captions take this share of their button's height.
-constexpr float kCaptionHeightShare = 0.45f;
+// Captions take this share of their button's height, up to the button size of the look.
+constexpr float kCaptionHeightShare = 0.42f;
+// The panel picture's shadow reaches this far beyond its plate.
+constexpr float kPanelShadowMargin = 32.0f;
+// Icons on buttons take this share of the button's height.
+constexpr float kIconHeightShare = 0.56f;
+
+int CaptionSize(glm::vec2 buttonSize) {
+  return std::min(Look::kButton, static_cast<int>(buttonSize.y * kCaptionHeightShare));
+}
 
 }  // namespace
 
@@ -50,6 +61,12 @@ engine::CanvasGroup& Screen(engine::GameObject& parent, const std::string& name)
   return Stretched(parent, name).AddComponent<engine::CanvasGroup>();
 }
 
+engine::CanvasGroup& ModalScreen(engine::GameObject& parent, const std::string& name, glm::vec4 shade) {
+  engine::CanvasGroup& group = Screen(parent, name);
+  group.gameObject().AddComponent<engine::Image>().color = shade;
+  return group;
+}
+
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
                        const std::string& sprite, glm::vec4 colour) {
   auto& image = Area(parent, name, centre, size).AddComponent<engine::Image>();
@@ -59,24 +76,55 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, glm:
   return image;
 }
 
+engine::Image& Panel(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
+  return Picture(parent, name, centre, size + glm::vec2(2.0f * kPanelShadowMargin), "panel", glm::vec4(1.0f));
+}
+
+engine::GameObject& PopupPanel(engine::GameObject& screen, const std::string& name, glm::vec2 centre, glm::vec2 size) {
+  engine::GameObject& panel = Panel(screen, name, centre, size).gameObject();
+  panel.AddComponent<ScaleInOnShow>();
+  return panel;
+}
+
 engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
-                    const std::string& text, int fontSize) {
-  auto& label = Area(parent, name, centre, size).AddComponent<engine::Text>();
+                    const std::string& text, int fontSize, Ink ink) {
+  engine::GameObject& object = Area(parent, name, centre, size);
+  auto& label = object.AddComponent<engine::Text>();
   label.text = text;
   label.fontSize = fontSize;
   label.alignment = engine::TextAnchor::MiddleCenter;
   label.raycastTarget = false;
+  if (ink == Ink::OnPanel) label.color = Look::kInk;
+  else object.AddComponent<engine::Outline>();
   return label;
+}
+
+namespace {
+
+// A white caption with a light rim of the plate's own darkness that lifts it off the plate.
+void Caption(engine::GameObject& button, const std::string& name, glm::vec2 centre, glm::vec2 size, const std::string& text,
+             int fontSize) {
+  engine::Text& label = Label(button, name, centre, size, text, fontSize);
+  label.color = kCaptionColour;
+  auto& rim = *label.gameObject().GetComponent<engine::Outline>();
+  rim.effectColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.22f);
+  rim.effectDistance = 2.5f;
+}
+
+}  // namespace
+
+engine::Button& Plate(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size, glm::vec4 colour) {
+  engine::GameObject& object = Area(parent, name, centre, size);
+  auto& plate = object.AddComponent<engine::Image>();
+  plate.sprite = "button";
+  plate.color = colour;
+  return AddButton(object);
 }
 
 engine::Button& Button(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
                        const std::string& caption, glm::vec4 colour) {
-  engine::GameObject& object = Area(parent, name, centre, size);
-  object.AddComponent<engine::Image>().color = colour;
-  engine::Button& button = AddButton(object);
-  engine::Text& label = Label(object, name + "Caption", {0.0f, 0.0f}, size, caption,
-                              static_cast<int>(size.y * kCaptionHeightShare));
-  label.color = kCaptionColour;
+  engine::Button& button = Plate(parent, name, centre, size, colour);
+  Caption(button.gameObject(), name + "Caption", {0.0f, 0.0f}, size, caption, CaptionSize(size));
   return button;
 }
 
@@ -85,6 +133,32 @@ engine::Button& AddButton(engine::GameObject& object) {
   // First of its handlers, so the click sounds before whatever the button does.
   button.onClick.Subscribe([] { CrowdEvents::buttonClicked.RaiseEvent(); });
   return button;
+}
+
+engine::Button& IconButton(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                           const std::string& caption, glm::vec4 colour, const std::string& icon) {
+  engine::Button& button = Plate(parent, name, centre, size, colour);
+  // The icon is the first child (a reward may hide it), the caption fills the room beside it.
+  Picture(button.gameObject(), name + "Icon", {-size.x / 2.0f + size.y * 0.5f, 0.0f}, glm::vec2(size.y * kIconHeightShare),
+          icon, glm::vec4(1.0f));
+  Caption(button.gameObject(), name + "Caption", {size.y * 0.4f, 0.0f}, {size.x - size.y * 0.9f, size.y}, caption,
+          CaptionSize(size));
+  return button;
+}
+
+engine::Button& VideoButton(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                            const std::string& caption) {
+  return IconButton(parent, name, centre, size, caption, Look::kVideo, "play");
+}
+
+engine::Text& CoinAmount(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size, int fontSize,
+                         Ink ink) {
+  engine::GameObject& row = Area(parent, name + "Row", centre, size);
+  const float icon = static_cast<float>(fontSize) * 1.25f;
+  Picture(row, name + "Icon", {-size.x / 2.0f + icon / 2.0f, 0.0f}, glm::vec2(icon), "coin", glm::vec4(1.0f));
+  engine::Text& amount = Label(row, name, {icon * 0.6f, 0.0f}, {size.x - icon * 1.2f, size.y}, "0", fontSize, ink);
+  amount.alignment = engine::TextAnchor::MiddleLeft;
+  return amount;
 }
 
 engine::GameObject& Named(engine::GameObject& root, std::string_view name) {

@@ -8,6 +8,7 @@
 #include "platform/render/material.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tutorial/circle_guide.h"
@@ -61,6 +62,7 @@ engine::GameObject& BuildHint(engine::GameObject& panel, int index, const Tutori
   label.alignment = engine::TextAnchor::MiddleCenter;
   // A hint may lie over the hole; it must never take the touch meant for the control.
   label.raycastTarget = false;
+  hint.AddComponent<engine::Outline>();
   // Each step shows its own hint.
   hint.SetActive(false);
   return hint;

@@ -14,27 +14,30 @@
 namespace tc {
 namespace {
 
+namespace Look = ScreenParts::Look;
+
 // The editor values of the upgrade panel, in one place.
 struct UpgradePanelValues {
-  glm::vec2 centre{0.0f, -640.0f};
-  glm::vec2 size{1020.0f, 380.0f};
-  glm::vec4 background{0.0f, 0.0f, 0.0f, 0.35f};
-  float widgetSpacing = 340.0f;
-  glm::vec2 widgetSize{320.0f, 360.0f};
-  glm::vec2 titleCentre{0.0f, 130.0f};
-  glm::vec2 levelCentre{0.0f, 60.0f};
-  glm::vec2 priceCentre{0.0f, -10.0f};
-  glm::vec2 lineSize{300.0f, 60.0f};
-  glm::vec2 buttonCentre{0.0f, -110.0f};
-  glm::vec2 buttonSize{280.0f, 110.0f};
-  glm::vec4 buy{0.2f, 0.7f, 0.3f, 1.0f};
-  glm::vec4 video{0.93f, 0.55f, 0.12f, 1.0f};
+  glm::vec2 centre{0.0f, -650.0f};
+  glm::vec2 size{1000.0f, 420.0f};
+  float widgetSpacing = 330.0f;
+  glm::vec2 widgetSize{310.0f, 400.0f};
+  glm::vec2 iconCentre{0.0f, 135.0f};
+  glm::vec2 iconSize{100.0f, 100.0f};
+  glm::vec2 titleCentre{0.0f, 55.0f};
+  glm::vec2 levelCentre{0.0f, 5.0f};
+  glm::vec2 priceCentre{0.0f, -52.0f};
+  glm::vec2 lineSize{280.0f, 56.0f};
+  glm::vec2 priceSize{200.0f, 56.0f};
+  glm::vec2 buttonCentre{0.0f, -140.0f};
+  glm::vec2 buttonSize{280.0f, 100.0f};
 };
 
 // What sets one upgrade widget apart from the others.
 struct WidgetLook {
   const char* name;
   const char* title;
+  const char* icon;
   const char* buyButton;
   const char* videoButton;
 };
@@ -46,15 +49,17 @@ void BuildWidget(engine::GameObject& panel, float x, const WidgetLook& look, con
   engine::GameObject& object = ScreenParts::Area(panel, look.name, {x, 0.0f}, values.widgetSize);
   auto& widget = object.AddComponent<Widget>();
   const std::string name = look.name;
-  ScreenParts::Label(object, name + "Title", values.titleCentre, values.lineSize, look.title, 48);
-  widget.lvText = &ScreenParts::Label(object, name + "Level", values.levelCentre, values.lineSize, "", 44);
-  widget.coinText = &ScreenParts::Label(object, name + "Price", values.priceCentre, values.lineSize, "", 44);
-  engine::Button& video =
-      ScreenParts::Button(object, look.videoButton, values.buttonCentre, values.buttonSize, "看视频升级", values.video);
+  ScreenParts::Picture(object, name + "Icon", values.iconCentre, values.iconSize, look.icon, glm::vec4(1.0f));
+  ScreenParts::Label(object, name + "Title", values.titleCentre, values.lineSize, look.title, Look::kLabel, ScreenParts::Ink::OnPanel);
+  widget.lvText = &ScreenParts::Label(object, name + "Level", values.levelCentre, values.lineSize, "", Look::kSmall,
+                                      ScreenParts::Ink::OnPanel);
+  widget.lvText->color = Look::kSoftInk;
+  widget.coinText = &ScreenParts::CoinAmount(object, name + "Price", values.priceCentre, values.priceSize, 40, ScreenParts::Ink::OnPanel);
+  engine::Button& video = ScreenParts::VideoButton(object, look.videoButton, values.buttonCentre, values.buttonSize, "看视频升级");
   video.onClick.Subscribe<&UpgradeWidget::WatchToUpgrade>(widget);
   widget.button2 = video.gameObject().ref();
   engine::Button& buy =
-      ScreenParts::Button(object, look.buyButton, values.buttonCentre, values.buttonSize, "升级", values.buy);
+      ScreenParts::Button(object, look.buyButton, values.buttonCentre, values.buttonSize, "升级", Look::kPrimary);
   buy.onClick.Subscribe<Purchase>(widget);
   widget.button1 = buy.gameObject().ref();
 }
@@ -63,15 +68,14 @@ void BuildWidget(engine::GameObject& panel, float x, const WidgetLook& look, con
 
 engine::GameObject& BuildUpgradePanel(engine::GameObject& menu) {
   const UpgradePanelValues values;
-  engine::Image& background = ScreenParts::Picture(menu, "improve", values.centre, values.size, "", values.background);
-  engine::GameObject& panel = background.gameObject();
+  engine::GameObject& panel = ScreenParts::Panel(menu, "improve", values.centre, values.size).gameObject();
 
   BuildWidget<AttackManager, &AttackManager::UpgradeAttack>(
-      panel, -values.widgetSpacing, {"attack", "攻击", ControlNames::kAttackBuy, ControlNames::kAttackVideo}, values);
+      panel, -values.widgetSpacing, {"attack", "攻击", "sword", ControlNames::kAttackBuy, ControlNames::kAttackVideo}, values);
   BuildWidget<HealthManager, &HealthManager::UpgradeHealth>(
-      panel, 0.0f, {"health", "生命", ControlNames::kHealthBuy, ControlNames::kHealthVideo}, values);
+      panel, 0.0f, {"health", "生命", "heart", ControlNames::kHealthBuy, ControlNames::kHealthVideo}, values);
   BuildWidget<PopuManager, &PopuManager::UpgradePop>(
-      panel, values.widgetSpacing, {"pop", "人数", ControlNames::kPopBuy, ControlNames::kPopVideo}, values);
+      panel, values.widgetSpacing, {"pop", "人数", "people", ControlNames::kPopBuy, ControlNames::kPopVideo}, values);
   return panel;
 }
 
