@@ -27,6 +27,7 @@ struct GameOptions {
   bool dumpPrefs = false;               // print the store at the end
   std::string channel;                  // empty: the kit settings' channel
   std::string ads;                      // "none", "sim", or empty for the settings' choice
+  std::string adFault;                  // fault preset of the simulated ad layer (empty: none)
   bool sound = false;                   // play through the sound device (headless: paced to real time)
   std::string scene = "game";           // "game", or "sandbox" (the physics test scene)
   std::optional<glm::ivec2> size;       // screen size in pixels (headless) or window size

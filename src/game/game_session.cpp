@@ -16,12 +16,12 @@
 #include "flow/stored_keys.h"
 #include "flow/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
+#include "game/desktop_ad_layer.h"
 #include "game/game_scene.h"
 #include "game/level_templates.h"
 #include "game/sandbox_scene.h"
 #include "game/templates/control_names.h"
 #include "game/templates/game_layers.h"
-#include "platform/native/simulated_native_layer.h"
 #include "platform/ui/control_center.h"
 
 namespace tc {
@@ -64,6 +64,7 @@ GameContent LoadGameContent(const GameOptions& options) {
   if (!options.ads.empty() && options.ads != "none" && options.ads != "sim")
     throw std::runtime_error("--ads: expected none or sim, not \"" + options.ads + "\"");
   if (options.frameTime <= 0.0f) throw std::runtime_error("--frame-time: must be above 0");
+  DesktopAdLayer::FaultFromOption(options.adFault, options.ads == "sim");
   engine::Resources resources;
   GameContent content;
   content.levels = LoadLevelFolder(resources.PathOf("levels"));
@@ -83,13 +84,13 @@ GameSession::GameSession(const GameOptions& options, const GameContent& content,
       out_(out),
       world_(engine::World::Settings{.seed = options.seed, .device = MakeDevice(options), .preferences = MakeStore(options)}),
       audio_(world_, options.sound),
+      ads_(world_, options.ads == "sim", DesktopAdLayer::FaultFromOption(options.adFault, options.ads == "sim")),
       finger_(kFingerSpeed) {
   // Each play is a fresh run of the game, even when one process plays several (tests).
   UIManager::ResetStatics();
   MOXInit::isInit = false;
   world_.SetPhysics(&physics_);
   ApplyGameLayerCollisions(physics_);
-  if (options.ads == "sim") binding_.emplace(world_, std::make_shared<engine::SimulatedNativeLayer>());
   MOXInit::Install(world_, content.adSettings);
   if (options.level) world_.prefs().SetInt(StoredPrefsManager::LEVELKEY, *options.level);
   RegisterGameTemplates(world_);

@@ -8,6 +8,7 @@
 
 #include "ads/mox_ad_editor.h"
 #include "flow/game_state.h"
+#include "game/desktop_ad_layer.h"
 #include "game/finger.h"
 #include "game/game_audio.h"
 #include "game/game_options.h"
@@ -16,7 +17,6 @@
 #include "platform/core/json.h"
 #include "platform/core/static_event.h"
 #include "platform/core/world.h"
-#include "platform/native/native_binding.h"
 #include "platform/physics/physics_world.h"
 
 namespace tc {
@@ -73,7 +73,7 @@ class GameSession {
   engine::PhysicsWorld physics_;  // outlives the world, whose colliders it holds
   engine::World world_;
   GameAudio audio_;  // ends before the world, whose sources then let the device close
-  std::optional<engine::NativeBinding> binding_;
+  DesktopAdLayer ads_;  // the native layer, and the simulated ads shown over the game
   Finger finger_;
   int soldiersMax_ = 0;
   GameState lastState_ = GameState::MENU;

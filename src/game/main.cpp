@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preference store at the end");
   app.add_option("--channel", options.channel, "Ad channel (default: the kit settings' channel)");
   app.add_option("--ads", options.ads, "Native ad layer: none or sim")->check(CLI::IsMember({"none", "sim"}));
+  app.add_option("--ad-fault", options.adFault,
+                 "Fault preset of the simulated ad layer: None, RewardAfterClose, CloseTwice, NoClose, NoFill or "
+                 "LateFailure");
   app.add_flag("--sound", options.sound, "Headless: play sound through the sound device (the run keeps real time)");
   app.add_option("--scene", options.scene, "Scene to play: game or sandbox (spheres rain on a planet)")
       ->check(CLI::IsMember({"game", "sandbox"}));

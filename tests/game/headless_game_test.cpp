@@ -112,4 +112,58 @@ TEST(HeadlessGame, ABadScriptLineIsNamedAndNothingIsPlayed) {
   EXPECT_TRUE(play.text.empty());
 }
 
+// With the simulated layer shown, a script watches a rewarded video (the menu's double attack)
+// and taps its close control after its end; each fault preset changes when, or whether, the
+// reward comes.
+TEST(HeadlessGame, EveryAdFaultPresetIsSelectableAndShowsInWhenTheRewardComes) {
+  const auto script = std::filesystem::temp_directory_path() / "tc-watch-video.jsonl";
+  constexpr int kCloseFrame = 360;
+  std::ofstream(script) << "{\"frame\": 120, \"tap\": \"doubleAtt\"}\n{\"frame\": " << kCloseFrame
+                        << ", \"tap\": \"adVideoClose\"}\n";
+  enum class Reward { BeforeClose, AfterClose, Never };
+  const std::pair<const char*, Reward> cases[] = {
+      {"None", Reward::BeforeClose},   {"RewardAfterClose", Reward::AfterClose}, {"CloseTwice", Reward::BeforeClose},
+      {"NoClose", Reward::BeforeClose}, {"NoFill", Reward::Never},              {"LateFailure", Reward::Never},
+  };
+  for (const auto& [fault, reward] : cases) {
+    SCOPED_TRACE(fault);
+    tc::GameOptions options;
+    options.ads = "sim";
+    options.channel = "OPPO";
+    options.adFault = fault;
+    options.scriptFile = script.string();
+    options.trace = true;
+    options.seconds = 7.0f;
+    const Play play = RunGame(options);
+    ASSERT_EQ(play.exitCode, 0) << play.errors;
+    std::vector<int> paidAt;
+    for (const engine::Json& line : play.trace)
+      if (line["event"] == "ad" && line.contains("callback") && line["key"] == "video") paidAt.push_back(line["frame"]);
+    if (reward == Reward::Never) {
+      EXPECT_TRUE(paidAt.empty()) << play.text;
+      continue;
+    }
+    ASSERT_EQ(paidAt.size(), 1u) << play.text;
+    if (reward == Reward::BeforeClose) EXPECT_LT(paidAt.front(), kCloseFrame);
+    else EXPECT_GT(paidAt.front(), kCloseFrame);
+  }
+  std::filesystem::remove(script);
+}
+
+TEST(HeadlessGame, AnUnknownAdFaultOrOneWithoutTheSimulatedLayerIsRefused) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"sim", "--ad-fault: unknown preset \"Slow\" (None, RewardAfterClose, CloseTwice, NoClose, NoFill, LateFailure)"},
+      {"none", "--ad-fault: the fault presets belong to the simulated layer; add --ads sim"},
+  };
+  for (const auto& [ads, message] : cases) {
+    tc::GameOptions options;
+    options.ads = ads;
+    options.adFault = ads == "sim" ? "Slow" : "NoFill";
+    const Play play = RunGame(options);
+    EXPECT_EQ(play.exitCode, 2);
+    EXPECT_EQ(play.errors, "trenchcrowd: " + message + "\n");
+    EXPECT_TRUE(play.text.empty());
+  }
+}
+
 }  // namespace

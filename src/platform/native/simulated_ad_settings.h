@@ -31,6 +31,9 @@ struct SimulatedAdSettings {
   // Calls that fail: a method name ("showRewardVideo") or a method and handle ("showBanner:12").
   std::vector<std::string> failingCalls;
   SimulatedFault fault = SimulatedFault::None;
+  // A video that has played to its end stays up until the player closes it (someone watches the
+  // placeholders); otherwise it closes by itself.
+  bool playerClosesVideos = false;
   std::uint64_t seed = 1;  // of the failure-rate draws
 };
 

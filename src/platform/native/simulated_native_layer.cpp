@@ -17,28 +17,32 @@ struct SimulatedAdFormat {
   std::string_view close;  // empty: only the player or the timeout closes it
   std::string_view code;
   Kind kind;
+  PlaceholderLook look;
 };
 
 namespace {
 
 using Format = SimulatedAdFormat;
 using Kind = SimulatedAdFormat::Kind;
+using Look = PlaceholderLook;
 
 // Banners of every kind report on the banner code "60"; patches and icons on the patch code "80".
 constexpr std::array<Format, 13> kFormats{{
-    {"initBanner", "showBanner", "closeBanner", "60", Kind::Banner},
-    {"initInterstitialAd", "showInterstitialAd", "", "30", Kind::Interstitial},
-    {"initRewardVideo", "showRewardVideo", "", "40", Kind::Video},
-    {"initNativeBanner", "showNativeBanner", "closeNativeBanner", "60", Kind::Banner},
-    {"initNativeInterstitialAd", "showNativeInterstitialAd", "closeNativeInterstitialAd", "61", Kind::Interstitial},
-    {"initNativePatch", "showNativePatch", "closeNativePatch", "80", Kind::Banner},
-    {"initSpecAd", "showSpecAd", "", "30", Kind::Interstitial},
-    {"initFullVideo", "showFullVideo", "", "30", Kind::Interstitial},
-    {"initWaterFallBannerAd", "showWaterFallBannerAd", "closeWaterFallBannerAd", "60", Kind::Banner},
-    {"initWaterFallInterstitialAd", "showWaterFallInterstitialAd", "", "120", Kind::Interstitial},
-    {"initWaterFallRewardAd", "showWaterFallRewardAd", "", "140", Kind::Video},
-    {"initWaterFallFloatIconAd", "showWaterFallFloatIconAd", "closeWaterFallFloatIconAd", "80", Kind::Banner},
-    {"initWaterFallPatchAd", "showWaterFallPatchAd", "closeWaterFallPatchAd", "80", Kind::Banner},
+    {"initBanner", "showBanner", "closeBanner", "60", Kind::Banner, Look::Banner},
+    {"initInterstitialAd", "showInterstitialAd", "", "30", Kind::Interstitial, Look::Interstitial},
+    {"initRewardVideo", "showRewardVideo", "", "40", Kind::Video, Look::Video},
+    {"initNativeBanner", "showNativeBanner", "closeNativeBanner", "60", Kind::Banner, Look::Banner},
+    {"initNativeInterstitialAd", "showNativeInterstitialAd", "closeNativeInterstitialAd", "61", Kind::Interstitial,
+     Look::Interstitial},
+    {"initNativePatch", "showNativePatch", "closeNativePatch", "80", Kind::Banner, Look::Patch},
+    {"initSpecAd", "showSpecAd", "", "30", Kind::Interstitial, Look::Interstitial},
+    {"initFullVideo", "showFullVideo", "", "30", Kind::Interstitial, Look::Interstitial},
+    {"initWaterFallBannerAd", "showWaterFallBannerAd", "closeWaterFallBannerAd", "60", Kind::Banner, Look::Banner},
+    {"initWaterFallInterstitialAd", "showWaterFallInterstitialAd", "", "120", Kind::Interstitial, Look::Interstitial},
+    {"initWaterFallRewardAd", "showWaterFallRewardAd", "", "140", Kind::Video, Look::Video},
+    {"initWaterFallFloatIconAd", "showWaterFallFloatIconAd", "closeWaterFallFloatIconAd", "80", Kind::Banner,
+     Look::Icon},
+    {"initWaterFallPatchAd", "showWaterFallPatchAd", "closeWaterFallPatchAd", "80", Kind::Banner, Look::Patch},
 }};
 
 template <class Field>
@@ -84,7 +88,7 @@ void SimulatedNativeLayer::Pump(World& world) {
 std::vector<SimulatedNativeLayer::Placeholder> SimulatedNativeLayer::placeholders() const {
   std::vector<std::pair<std::uint64_t, Placeholder>> shown;
   for (const auto& [param, unit] : units_)
-    if (unit.shown) shown.push_back({unit.showNumber, {param, std::string(unit.format->show)}});
+    if (unit.shown) shown.push_back({unit.showNumber, {param, std::string(unit.format->show), unit.format->look}});
   std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Placeholder> result;
   for (auto& entry : shown) result.push_back(std::move(entry.second));
@@ -92,6 +96,12 @@ std::vector<SimulatedNativeLayer::Placeholder> SimulatedNativeLayer::placeholder
 }
 
 void SimulatedNativeLayer::ClosePlaceholder(std::int32_t param) { Hide(param); }
+
+double SimulatedNativeLayer::secondsLeft(std::int32_t param) const {
+  const auto unit = units_.find(param);
+  if (unit == units_.end() || !unit->second.shown || unit->second.endsAt <= 0.0) return 0.0;
+  return std::max(0.0, unit->second.endsAt - clock_);
+}
 
 void SimulatedNativeLayer::Initialise(const Format& format, const NativeCall& call) {
   // (ad id, open id, param, limit)
@@ -123,7 +133,10 @@ void SimulatedNativeLayer::Show(const Format& format, const NativeCall& call) {
   const double lasts = format.kind == Kind::Video          ? settings_.videoSeconds
                        : format.kind == Kind::Interstitial ? settings_.interstitialSeconds
                                                            : settings_.bannerSeconds;
+  shown.finished = false;
+  shown.endsAt = 0.0;
   if (format.kind == Kind::Banner && lasts <= 0.0) return;
+  shown.endsAt = clock_ + lasts;
   After(lasts, [this, param, showNumber](World&) {
     const Unit& current = units_[param];
     if (!current.shown || current.showNumber != showNumber) return;
@@ -135,6 +148,11 @@ void SimulatedNativeLayer::Show(const Format& format, const NativeCall& call) {
 void SimulatedNativeLayer::FinishVideo(std::int32_t param) {
   Unit& unit = units_[param];
   const Format& format = *unit.format;
+  if (settings_.playerClosesVideos) {
+    unit.finished = true;
+    if (settings_.fault != SimulatedFault::RewardAfterClose) Report("onAdComplete", format, param);
+    return;
+  }
   unit.shown = false;
   if (settings_.fault == SimulatedFault::RewardAfterClose) {
     ReportClose(format, param);
@@ -149,9 +167,14 @@ void SimulatedNativeLayer::FinishVideo(std::int32_t param) {
 void SimulatedNativeLayer::Hide(std::int32_t param) {
   const auto unit = units_.find(param);
   if (unit == units_.end() || !unit->second.shown) return;
-  unit->second.shown = false;
-  ReportClose(*unit->second.format, param);
-  if (unit->second.format->kind == Kind::Video) Load(param);
+  Unit& closed = unit->second;
+  closed.shown = false;
+  ReportClose(*closed.format, param);
+  // The RewardAfterClose preset held back the reward of a finished video until now.
+  if (closed.finished && settings_.fault == SimulatedFault::RewardAfterClose)
+    Report("onAdComplete", *closed.format, param);
+  closed.finished = false;
+  if (closed.format->kind == Kind::Video) Load(param);
 }
 
 void SimulatedNativeLayer::Load(std::int32_t param) {

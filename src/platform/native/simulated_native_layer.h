@@ -15,9 +15,15 @@ namespace engine {
 // One ad format as the simulated layer treats it (its table lives with the layer's code).
 struct SimulatedAdFormat;
 
+// How a phone shows an ad of a format: a rewarded video over the whole screen, an interstitial
+// over the whole screen with a panel, a banner along the bottom edge, a patch as a panel over the
+// game, a floating icon at the side.
+enum class PlaceholderLook { Video, Interstitial, Banner, Patch, Icon };
+
 // A desktop native ad layer that behaves like a device's: rewarded videos become ready a load time
 // after their initialisation ("onAdReady"); a shown rewarded video plays a placeholder for a few
-// seconds, reports "onAdComplete" and then closes, and loads again; interstitials, banners,
+// seconds, reports "onAdComplete" and then closes (or, when the player closes videos, waits for
+// that close), and loads again; interstitials, banners,
 // patches and icons show placeholders that report their close ("onAdClose") when the player or
 // the kit closes them, or after a timeout. Showing a handle that was never initialised, or a video
 // that is not ready, reports "onAdFailed"; so do the failures and fault presets of the settings.
@@ -28,6 +34,7 @@ class SimulatedNativeLayer : public NativeLayer {
   struct Placeholder {
     std::int32_t param = 0;
     std::string showMethod;  // the call that put it up ("showRewardVideo", ...)
+    PlaceholderLook look = PlaceholderLook::Video;
 
     bool operator==(const Placeholder&) const = default;
   };
@@ -41,6 +48,10 @@ class SimulatedNativeLayer : public NativeLayer {
   std::vector<Placeholder> placeholders() const;
   // The player closes the placeholder of that handle; a video closed early pays nothing.
   void ClosePlaceholder(std::int32_t param);
+  // Real seconds until the placeholder of that handle ends by itself (a video's end, an
+  // interstitial's or banner's timeout); 0 once that has passed, when it never comes, or when
+  // nothing of that handle is shown.
+  double secondsLeft(std::int32_t param) const;
   // Real seconds the layer has run.
   double clock() const { return clock_; }
 
@@ -54,6 +65,8 @@ class SimulatedNativeLayer : public NativeLayer {
     const Format* format = nullptr;
     bool ready = false;            // videos: loaded and waiting to be shown
     bool shown = false;            // a placeholder is up
+    bool finished = false;         // videos: played to the end, waiting for the player's close
+    double endsAt = 0.0;           // the layer's clock when the placeholder ends by itself; 0: never
     std::uint64_t showNumber = 0;  // which show is up; a timeout of an earlier one does nothing
   };
   struct Pending {

@@ -81,6 +81,42 @@ TEST_F(SimulatedLayer, AVideoClosedEarlyPaysNothing) {
   EXPECT_THAT(Take(), ElementsAre("onAdReady 140 6", "onAdShow 140 6", "onAdClose 140 6", "onAdReady 140 6"));
 }
 
+// Someone watching: the video counts down, stays up at its end and pays before its close (or,
+// with the RewardAfterClose preset, after it).
+TEST_F(SimulatedLayer, AVideoThePlayerClosesCountsDownThenWaitsForTheClose) {
+  struct Case {
+    SimulatedFault fault;
+    std::vector<std::string> atEnd, atClose;
+  };
+  const Case cases[] = {
+      {SimulatedFault::None, {"onAdComplete 40 5"}, {"onAdClose 40 5"}},
+      {SimulatedFault::RewardAfterClose, {}, {"onAdClose 40 5", "onAdComplete 40 5"}},
+      {SimulatedFault::CloseTwice, {"onAdComplete 40 5"}, {"onAdClose 40 5", "onAdClose 40 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    binding.reset();
+    SimulatedAdSettings settings = Quick();
+    settings.fault = c.fault;
+    settings.playerClosesVideos = true;
+    Bind(settings);
+    Init("initRewardVideo", 5);
+    RunFor(0.6f);
+    layer->Call("showRewardVideo", {5});
+    RunFor(0.5f);
+    EXPECT_THAT(Take(), ElementsAre("onAdReady 40 5", "onAdShow 40 5"));
+    EXPECT_NEAR(layer->secondsLeft(5), 1.5, 1e-6);
+    RunFor(2.0f);
+    EXPECT_EQ(Take(), c.atEnd);
+    EXPECT_EQ(layer->secondsLeft(5), 0.0);
+    EXPECT_THAT(layer->placeholders(), ElementsAre(SimulatedNativeLayer::Placeholder{5, "showRewardVideo"}));
+    layer->ClosePlaceholder(5);
+    RunFor(0.1f);
+    EXPECT_EQ(Take(), c.atClose);
+    EXPECT_THAT(layer->placeholders(), IsEmpty());
+  }
+}
+
 TEST_F(SimulatedLayer, ShowingWhatIsNotLoadedOrNeverInitialisedFails) {
   Bind(Quick());
   Init("initRewardVideo", 5);
@@ -170,7 +206,7 @@ TEST_F(SimulatedLayer, ABannerWithoutTimeoutStaysUntilClosed) {
   layer->Call("showBanner", {1});
   RunFor(60.0f);
   EXPECT_THAT(Take(), ElementsAre("onAdShow 60 1"));
-  EXPECT_THAT(layer->placeholders(), ElementsAre(SimulatedNativeLayer::Placeholder{1, "showBanner"}));
+  EXPECT_THAT(layer->placeholders(), ElementsAre(SimulatedNativeLayer::Placeholder{1, "showBanner", engine::PlaceholderLook::Banner}));
 }
 
 struct FaultCase {
