@@ -26,6 +26,7 @@ constexpr glm::vec4 kSmallText{0.45f, 0.48f, 0.53f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kVideoAccent{0.557f, 0.361f, 1.0f, 1.0f};
 constexpr glm::vec4 kClosePlate{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kEdgeShadow{0.0f, 0.0f, 0.0f, 0.12f};
 constexpr float kMargin = 48.0f;
 constexpr float kBannerHeight = 180.0f;
 
@@ -176,6 +177,9 @@ SimulatedAdPresenter::View SimulatedAdPresenter::Build(const SimulatedNativeLaye
     case Look::Banner: {
       GameObject& root = Cover(gameObject(), name, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kBannerHeight});
       Plate(root, kPanel);
+      // A soft shadow along its top edge sets it off from the game.
+      Plate(Cover(root, "adEdge", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 10.0f}), kEdgeShadow).raycastTarget =
+          false;
       Label(root, "adTitle", {0.5f, 0.5f}, {-60.0f, 22.0f}, {760.0f, 80.0f}, TitleOf(placeholder.look), 64, kDarkText);
       Label(root, "adDetail", {0.5f, 0.5f}, {-60.0f, -50.0f}, {760.0f, 50.0f}, detail, 36, kSmallText);
       view.root = root.ref();
