@@ -10,6 +10,9 @@
 #include "platform/native/host_jvm.h"
 #include "report_log.h"
 
+// The VM keeps what it allocates until the process ends; under LeakSanitizer that is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
+
 namespace tc {
 namespace {
 
