@@ -1,7 +1,9 @@
 #include "game/game_renderer.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "game/templates/spotlight_shaders.h"
 #include "platform/render/font_atlas.h"
 
 namespace tc {
@@ -10,6 +12,11 @@ GameRenderer::GameRenderer(engine::GlSurface& surface, const engine::Resources& 
     : painter_(resources.PathOf("ui")), scene_(surface) {
   scene_.SetFont(std::make_shared<engine::FontAtlas>());
   scene_.uiSource = [this](const engine::World& world, engine::UiDrawList& list) { painter_.Paint(world, list); };
+  for (const UiShader& shader : SpotlightShaders()) {
+    std::string error;
+    if (!scene_.RegisterUiShader(shader.materialName, shader.fragmentSource, &error))
+      throw std::runtime_error("UI shader " + shader.materialName + ": " + error);
+  }
 }
 
 }  // namespace tc

@@ -2,6 +2,8 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/toast_animation.h"
@@ -14,6 +16,11 @@ void MOXToast::RegisterTemplate(engine::World& world) {
     // Toasts only show; touches go through to the game.
     root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     root.AddComponent<MOXToast>();
+    // A dark backing and rim keep the white text readable over anything the game shows.
+    auto& backing = root.AddComponent<engine::Image>();
+    backing.sprite = "pill";
+    backing.color = glm::vec4(0.05f, 0.1f, 0.2f, 0.7f);
+    backing.raycastTarget = false;
     root.AddComponent<ToastAnimation>();
 
     engine::GameObject& label = root.world().CreateObject("Text", &root);
@@ -22,6 +29,7 @@ void MOXToast::RegisterTemplate(engine::World& world) {
     area.SetAnchorMax({1.0f, 1.0f});
     area.SetSizeDelta({0.0f, 0.0f});
     label.AddComponent<engine::Text>().alignment = engine::TextAnchor::MiddleCenter;
+    label.AddComponent<engine::Outline>();
   });
 }
 

@@ -25,7 +25,7 @@ struct LevelCompleteValues {
   glm::vec2 titleCentre{0.0f, 110.0f};
   glm::vec2 titleSize{760.0f, 140.0f};
   glm::vec2 coinsCentre{0.0f, -40.0f};
-  glm::vec2 coinsSize{300.0f, 90.0f};
+  glm::vec2 coinsSize{240.0f, 90.0f};
   glm::vec2 buttonCentre{0.0f, -270.0f};
   glm::vec2 buttonSize{520.0f, 170.0f};
 };

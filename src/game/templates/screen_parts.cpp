@@ -5,6 +5,7 @@
 
 #include "flow/scale_in_on_show.h"
 #include "game/templates/crowd_events.h"
+#include "platform/core/utf8.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -33,8 +34,12 @@ constexpr float kPanelShadowMargin = 32.0f;
 // Icons on buttons take this share of the button's height.
 constexpr float kIconHeightShare = 0.56f;
 
-int CaptionSize(glm::vec2 buttonSize) {
-  return std::min(Look::kButton, static_cast<int>(buttonSize.y * kCaptionHeightShare));
+// The caption's size: a share of the button's height, small enough for the caption to fit on one
+// line of the room it has (a Chinese character is about one em wide).
+int CaptionSize(glm::vec2 room, const std::string& caption) {
+  const int byHeight = std::min(Look::kButton, static_cast<int>(room.y * kCaptionHeightShare));
+  const std::size_t characters = std::max<std::size_t>(1, engine::DecodeUtf8(caption).size());
+  return std::min(byHeight, static_cast<int>(room.x * 0.92f / static_cast<float>(characters)));
 }
 
 }  // namespace
@@ -124,7 +129,7 @@ engine::Button& Plate(engine::GameObject& parent, const std::string& name, glm::
 engine::Button& Button(engine::GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
                        const std::string& caption, glm::vec4 colour) {
   engine::Button& button = Plate(parent, name, centre, size, colour);
-  Caption(button.gameObject(), name + "Caption", {0.0f, 0.0f}, size, caption, CaptionSize(size));
+  Caption(button.gameObject(), name + "Caption", {0.0f, 0.0f}, size, caption, CaptionSize(size, caption));
   return button;
 }
 
@@ -141,8 +146,8 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
   // The icon is the first child (a reward may hide it), the caption fills the room beside it.
   Picture(button.gameObject(), name + "Icon", {-size.x / 2.0f + size.y * 0.5f, 0.0f}, glm::vec2(size.y * kIconHeightShare),
           icon, glm::vec4(1.0f));
-  Caption(button.gameObject(), name + "Caption", {size.y * 0.4f, 0.0f}, {size.x - size.y * 0.9f, size.y}, caption,
-          CaptionSize(size));
+  const glm::vec2 room(size.x - size.y * 0.9f, size.y);
+  Caption(button.gameObject(), name + "Caption", {size.y * 0.4f, 0.0f}, room, caption, CaptionSize(room, caption));
   return button;
 }
 

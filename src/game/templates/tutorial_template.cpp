@@ -24,8 +24,10 @@ struct TutorialValues {
   glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.7f};
   std::array<const char*, 4> hints{"点击重试，再来一次", "领取免费金币", "升级士兵数量", "再升级一次士兵数量"};
   glm::vec2 hintSize{900.0f, 160.0f};
-  // In the upper part of a portrait screen, clear of the coin counter.
-  glm::vec2 hintOffset{0.0f, 560.0f};
+  // Each hint near its step's control, clear of the other screens' parts: above the game-over
+  // panel, below the free-coins offer, above the upgrade panel.
+  std::array<glm::vec2, 4> hintOffsets{glm::vec2(0.0f, 560.0f), glm::vec2(0.0f, -25.0f), glm::vec2(0.0f, -365.0f),
+                                       glm::vec2(0.0f, -365.0f)};
   int hintFontSize = 56;
 };
 
@@ -55,7 +57,7 @@ engine::GameObject& BuildHint(engine::GameObject& panel, int index, const Tutori
   // Anchored to the centre: the layer is built before it has a parent, and a centred layout
   // stays right whatever size the parent turns out to have.
   area.SetSizeDelta(values.hintSize);
-  area.SetAnchoredPosition(values.hintOffset);
+  area.SetAnchoredPosition(values.hintOffsets[static_cast<size_t>(index)]);
   auto& label = hint.AddComponent<engine::Text>();
   label.text = values.hints[static_cast<size_t>(index)];
   label.fontSize = values.hintFontSize;
