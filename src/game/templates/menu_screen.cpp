@@ -2,6 +2,7 @@
 
 #include "flow/ui_manager.h"
 #include "game/templates/control_names.h"
+#include "game/templates/publisher_buttons.h"
 #include "game/templates/reward_box_panel.h"
 #include "game/templates/screen_parts.h"
 #include "game/templates/upgrade_panel.h"
@@ -86,6 +87,8 @@ void BuildMenuScreen(engine::GameObject& canvas, UIManager& manager) {
       .onClick.Subscribe<&UIManager::SetGame>(manager);
 
   manager.improve = BuildUpgradePanel(menu).ref();
+
+  BuildPublisherButtons(menu);
 }
 
 }  // namespace tc
