@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -116,7 +117,8 @@ TEST(HeadlessGame, ABadScriptLineIsNamedAndNothingIsPlayed) {
 // and taps its close control after its end; each fault preset changes when, or whether, the
 // reward comes.
 TEST(HeadlessGame, EveryAdFaultPresetIsSelectableAndShowsInWhenTheRewardComes) {
-  const auto script = std::filesystem::temp_directory_path() / "tc-watch-video.jsonl";
+  const auto script =
+      std::filesystem::temp_directory_path() / ("tc-watch-video-" + std::to_string(getpid()) + ".jsonl");
   constexpr int kCloseFrame = 360;
   std::ofstream(script) << "{\"frame\": 120, \"tap\": \"doubleAtt\"}\n{\"frame\": " << kCloseFrame
                         << ", \"tap\": \"adVideoClose\"}\n";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,8 @@ struct Capture {
 };
 
 Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitchedOff) {
-  const fs::path dir = fs::temp_directory_path() / ("tc_sound_" + name);
+  // Of this process alone: other checkouts may run the same test at the same time.
+  const fs::path dir = fs::temp_directory_path() / ("tc_sound_" + name + "_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path wav = dir / "capture.wav";
   fs::remove(wav);
@@ -69,7 +71,9 @@ Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitche
   std::istringstream lines(capture.output);
   for (std::string line; std::getline(lines, line);)
     if (line.starts_with("{\"frame\"")) capture.trace.push_back(engine::Json::parse(line));
-  if (fs::exists(wav)) capture.sound = engine::ReadWav(wav);
+  // A run that did not end cleanly may leave a broken file; its exit code and output say why.
+  if (capture.exitCode == 0) capture.sound = engine::ReadWav(wav);
+  fs::remove_all(dir);
   return capture;
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/openal_audio_backend.h"
 #include "platform/audio/wav_file.h"
@@ -23,7 +25,8 @@ class OpenAlAudioBackendTest : public testing::Test {
 
   OpenAlAudioBackendTest()
       : folder(fs::temp_directory_path() /
-               (std::string("tc_openal_") + testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               (std::string("tc_openal_") + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                std::to_string(getpid()))) {
     fs::create_directories(folder);
     capture = folder / "capture.wav";
     fs::remove(capture);
@@ -37,6 +40,8 @@ class OpenAlAudioBackendTest : public testing::Test {
       tone.samples.push_back(static_cast<std::int16_t>(16000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / kRate)));
     engine::WriteWav(folder / "tone.wav", tone);
   }
+
+  ~OpenAlAudioBackendTest() override { fs::remove_all(folder); }
 
   static void WaitWhilePlaying(const engine::AudioVoice& voice) {
     while (voice.isPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempFile(const std::string& name) { return fs::temp_directory_path() / ("tc_wav_" + name); }
+// Named for this process: other checkouts may run the same tests at the same time.
+fs::path TempFile(const std::string& name) {
+  return fs::temp_directory_path() / ("tc_wav_" + std::to_string(getpid()) + "_" + name);
+}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
