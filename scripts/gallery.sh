@@ -2,7 +2,8 @@
 # gallery.sh [FOLDER] [LEVEL]: builds the game and writes screenshots of a level being played
 # (its authored solution, headless and offscreen: no display needed) to FOLDER (default
 # build/gallery) for a person to look at: the start, digging, a gate, a fight, the tower and the
-# level-complete screen.
+# level-complete screen; and the simulated ads over the menu: a rewarded video counting down, the
+# same video at its end with its close control, and a banner.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 folder="${1:-$root/build/gallery}"
@@ -32,4 +33,13 @@ log="$folder/gallery.log"
   --screenshot "$((death - 8)):$folder/04-fight.png" \
   --screenshot "$(((complete + tower) / 2)):$folder/05-tower.png" \
   --screenshot "$((tower + 60)):$folder/06-level-complete.png" >/dev/null 2>>"$log"
+# The menu's double-attack offer asks for a rewarded video; the simulated layer has it ready after
+# 1 s, plays it for 3 s and then waits for its close; its banner is up from the first frames.
+ads="$folder/watch-video.jsonl"
+echo '{"frame": 120, "tap": "doubleAtt"}' >"$ads"
+"$game" --headless --ads sim --channel OPPO --script "$ads" --size 540x960 --seconds 6 \
+  --screenshot "100:$folder/07-ad-banner.png" \
+  --screenshot "200:$folder/08-ad-video.png" \
+  --screenshot "330:$folder/09-ad-video-end.png" >/dev/null 2>>"$log"
+rm -f "$ads"
 echo "gallery: $(ls "$folder"/*.png | wc -l) pictures in $folder"
