@@ -37,7 +37,11 @@ TEST(ShippedAdAssetsTest, EveryChannelDefinesTheGamesKeysWithSensibleRules) {
     const std::vector<AdData> assets = loader.LoadChannel(channel);
     EXPECT_THAT(log.lines(), testing::IsEmpty());
 
-    for (const char* key : {"ban", "flo", "nat", "pat", "cpat", "video"}) EXPECT_NE(WithShowKey(assets, key), nullptr) << key;
+    for (const char* key : {"ban", "flo", "nat", "pat", "video"}) EXPECT_NE(WithShowKey(assets, key), nullptr) << key;
+    // Leaving the level's end screen takes the patch down.
+    const AdData* pat = WithShowKey(assets, "pat");
+    ASSERT_TRUE(pat);
+    EXPECT_EQ(pat->closeKey, "cpat");
     const AdData* video = WithShowKey(assets, "video");
     const AdData* nat = WithShowKey(assets, "nat");
     ASSERT_TRUE(video && nat);

@@ -1,17 +1,24 @@
-// trenchcrowd-ads: replays a script of ad requests and native reports against a channel's
-// placements and prints every decision the kit makes, one JSON line each.
+// trenchcrowd-ads: the ad kit's tools for integrators. `replay` runs a script of ad requests and
+// native reports against a channel's placements and prints every decision the kit makes;
+// `timeline` turns a play session's trace into what the player saw of the kit; `check` holds a
+// channel's placements, and a session's timeline, against the channel's store rules.
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "ad_timeline.h"
 #include "ads/ad_asset_loader.h"
-#include "ads/enum_names.h"
+#include "game_trace.h"
+#include "kit_arguments.h"
 #include "replay_event.h"
 #include "replay_session.h"
+#include "rule_check.h"
+#include "store_rules.h"
 
 namespace {
 
+constexpr int kRuleBroken = 1;
 constexpr int kBadInput = 2;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -22,75 +29,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  CLI::App app{"Replays ad requests and native reports against a channel's placements."};
-  app.require_subcommand(1);
-  CLI::App* replay = app.add_subcommand("replay", "Run the kit on a script and print its decisions as JSON lines.");
-
-  std::string channelName;
-  tc::ReplayOptions options;
-  options.assets = engine::Resources::DefaultRoot();
-  std::string settingsFile;
-  std::string scriptFile;
-  std::string native = "record";
-  std::string faultName;
-  replay->add_option("--channel", channelName, "Channel whose placements are used (NONE, OPPO, VIVO, ...)")->required();
-  replay->add_option("--assets", options.assets, "Assets folder (placements under ads/Init/CHANNEL)");
-  replay->add_option("--settings", settingsFile, "Kit settings file (default: ASSETS/ads/settings.json)");
-  replay->add_option("--script", scriptFile, "Script of JSON lines")->required();
-  replay->add_option("--native", native, "Native layer: record (only the script reports) or sim (simulated ads)")
-      ->check(CLI::IsMember({"record", "sim"}));
-  replay->add_option("--fault", faultName,
-                     "Fault preset of the simulated layer (None, RewardAfterClose, CloseTwice, NoClose, NoFill, "
-                     "LateFailure); needs --native sim");
-  replay->add_option("--frame-time", options.frameTime, "Real seconds per frame")->check(CLI::PositiveNumber);
-  replay->add_option("--until", options.until, "Stop at this time instead of one second after the last event")
-      ->check(CLI::NonNegativeNumber);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return kBadInput;
-  }
-
-  const std::optional<tc::Channel> channel = tc::EnumFromName<tc::Channel>(channelName);
-  if (!channel) {
-    std::cerr << "--channel: unknown channel \"" << channelName
-              << "\" (NONE, OPPO, VIVO, XIAOMI, HUAWEI, TOPON, P_233, P_4399)\n";
-    return kBadInput;
-  }
-  options.channel = *channel;
-  options.native = native == "sim" ? tc::ReplayOptions::Native::Sim : tc::ReplayOptions::Native::Record;
-  if (!faultName.empty()) {
-    const std::optional<engine::SimulatedFault> fault = engine::SimulatedFaultFromName(faultName);
-    if (!fault) {
-      std::cerr << "--fault: unknown preset \"" << faultName
-                << "\" (None, RewardAfterClose, CloseTwice, NoClose, NoFill, LateFailure)\n";
-      return kBadInput;
-    }
-    if (options.native != tc::ReplayOptions::Native::Sim) {
-      std::cerr << "--fault: the fault presets belong to the simulated layer; add --native sim\n";
-      return kBadInput;
-    }
-    options.fault = *fault;
-  }
-  // Paths on the command line are the caller's, relative to the working folder.
-  options.assets = std::filesystem::absolute(options.assets);
-  options.settings = settingsFile.empty() ? options.assets / tc::AdAssetLoader::kSettingsFile
-                                          : std::filesystem::absolute(settingsFile);
-
-  std::string error;
-  const std::optional<tc::MOXAdEditor> settings =
-      tc::AdAssetLoader(engine::Resources(options.assets)).LoadSettings(options.settings, error);
-  if (!settings) {
-    std::cerr << "kit settings not loaded: " << error << '\n';
-    return kBadInput;
-  }
-
+int Replay(tc::KitArguments& kit, const std::string& scriptFile, float frameTime, std::optional<double> until) {
+  std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  if (!options) return kBadInput;
+  options->frameTime = frameTime;
+  options->until = until;
   const std::optional<std::string> script = ReadFile(scriptFile);
   if (!script) {
     std::cerr << "--script: cannot read \"" << scriptFile << "\"\n";
@@ -103,8 +46,116 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << '\n';
     return kBadInput;
   }
-
-  tc::ReplaySession session(options, *settings, std::cout);
+  tc::ReplaySession session(*options, kit.settings(), std::cout);
   session.Run(events);
   return 0;
+}
+
+// The timeline of a game trace, or the timeline a file already holds.
+std::optional<tc::Timeline> ReadTimeline(const tc::KitArguments& kit, const tc::ReplayOptions& options,
+                                         const std::string& file, bool mayBeTimeline) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    std::cerr << "--trace: cannot read \"" << file << "\"\n";
+    return std::nullopt;
+  }
+  try {
+    // A timeline opens with its session line; anything else is read as a game trace.
+    if (mayBeTimeline && text->starts_with("{\"session\":")) return tc::ParseTimeline(*text, file);
+    return tc::BuildTimeline(options, kit.settings(), tc::ParseGameTrace(*text, file));
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << '\n';
+    return std::nullopt;
+  }
+}
+
+int Timeline(tc::KitArguments& kit, const std::string& traceFile) {
+  const std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  if (!options) return kBadInput;
+  const std::optional<tc::Timeline> timeline = ReadTimeline(kit, *options, traceFile, false);
+  if (!timeline) return kBadInput;
+  tc::WriteTimeline(*timeline, std::cout);
+  return 0;
+}
+
+int Check(tc::KitArguments& kit, const std::string& rulesFile, const std::string& traceFile) {
+  const std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  if (!options) return kBadInput;
+  const std::filesystem::path rulesPath =
+      rulesFile.empty() ? options->assets / tc::kStoreRulesFile : std::filesystem::absolute(rulesFile);
+  const std::optional<std::string> rulesText = ReadFile(rulesPath);
+  if (!rulesText) {
+    std::cerr << "--rules: cannot read \"" << rulesPath.string() << "\"\n";
+    return kBadInput;
+  }
+  std::map<tc::Channel, tc::StoreRules> rules;
+  try {
+    rules = tc::ParseStoreRules(*rulesText, rulesPath.string());
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << '\n';
+    return kBadInput;
+  }
+  const auto channelRules = rules.find(options->channel);
+  if (channelRules == rules.end()) {
+    std::cerr << rulesPath.string() << ": no rules for the channel " << tc::NameOf(options->channel) << '\n';
+    return kBadInput;
+  }
+  const std::vector<tc::AdData> placements =
+      tc::AdAssetLoader(engine::Resources(options->assets)).LoadChannel(options->channel);
+  std::vector<tc::Finding> findings = tc::CheckPlacements(channelRules->second, placements, kit.settings());
+  if (!traceFile.empty()) {
+    const std::optional<tc::Timeline> timeline = ReadTimeline(kit, *options, traceFile, true);
+    if (!timeline) return kBadInput;
+    for (tc::Finding& finding : tc::CheckTimeline(channelRules->second, *timeline)) findings.push_back(std::move(finding));
+  }
+  tc::WriteFindings(findings, std::cout);
+  return findings.empty() ? 0 : kRuleBroken;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The ad kit's tools: replay a script, turn a play session into an ad timeline, check store rules."};
+  app.require_subcommand(1);
+
+  CLI::App* replay = app.add_subcommand("replay", "Run the kit on a script and print its decisions as JSON lines.");
+  tc::KitArguments replayKit;
+  replayKit.AddPlacementOptions(*replay);
+  replayKit.AddRunOptions(*replay, "record");
+  std::string scriptFile;
+  float frameTime = 1.0f / 60.0f;
+  std::optional<double> until;
+  replay->add_option("--script", scriptFile, "Script of JSON lines")->required();
+  replay->add_option("--frame-time", frameTime, "Real seconds per frame")->check(CLI::PositiveNumber);
+  replay->add_option("--until", until, "Stop at this time instead of one second after the last event")
+      ->check(CLI::NonNegativeNumber);
+
+  CLI::App* timeline = app.add_subcommand(
+      "timeline", "Replay a play session's ad requests through the kit and print its shows, holds and minutes.");
+  tc::KitArguments timelineKit;
+  timelineKit.AddPlacementOptions(*timeline);
+  timelineKit.AddRunOptions(*timeline, "sim");
+  std::string traceFile;
+  timeline->add_option("--trace", traceFile, "Trace of a headless play (trenchcrowd --headless --trace)")->required();
+
+  CLI::App* check = app.add_subcommand(
+      "check", "Check a channel's placements, and a session's timeline, against the channel's store rules.");
+  tc::KitArguments checkKit;
+  checkKit.AddPlacementOptions(*check);
+  std::string rulesFile;
+  std::string checkedTrace;
+  check->add_option("--rules", rulesFile, "Store rules file (default: ASSETS/ads/store-rules.json)");
+  check->add_option("--trace", checkedTrace, "A timeline (trenchcrowd-ads timeline) or the trace of a headless play");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kBadInput;
+  }
+  if (replay->parsed()) return Replay(replayKit, scriptFile, frameTime, until);
+  if (timeline->parsed()) return Timeline(timelineKit, traceFile);
+  return Check(checkKit, rulesFile, checkedTrace);
 }

@@ -19,12 +19,14 @@ struct ReplayOptions {
   std::filesystem::path settings;
   // Record: every call is recorded and only the script reports; Sim: the simulated ad layer.
   Native native = Native::Record;
-  // The fault preset the simulated layer replays (Sim only).
-  engine::SimulatedFault fault = engine::SimulatedFault::None;
+  // The simulated layer's timings and the fault preset it replays (Sim only).
+  engine::SimulatedAdSettings simulated;
   // Real seconds per frame.
   float frameTime = 1.0f / 60.0f;
   // Stop at this real time instead of one second after the last event.
   std::optional<double> until;
+  // Also write each request and banner switch as it is fed, and each report of the native layer.
+  bool annotate = false;
 };
 
 }  // namespace tc

@@ -4,12 +4,14 @@
 
 namespace tc {
 
-void ReplayOutput::Line(double t, std::initializer_list<std::pair<std::string_view, engine::Json>> fields) {
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", t);
-  out_ << "{\"t\":" << seconds;
-  for (const auto& [name, value] : fields) out_ << ',' << engine::JsonText(std::string(name)) << ':' << engine::JsonText(value);
-  out_ << "}\n";
-}
+ReplayOutput::ReplayOutput(std::ostream& out)
+    : sink_([&out](double t, std::span<const Field> fields) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", t);
+        out << "{\"t\":" << seconds;
+        for (const auto& [name, value] : fields)
+          out << ',' << engine::JsonText(std::string(name)) << ':' << engine::JsonText(value);
+        out << "}\n";
+      }) {}
 
 }  // namespace tc

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -8,16 +10,20 @@
 
 namespace tc {
 
-// Writes the replay's decisions as JSON lines: "t" (seconds, 3 decimals) first, then the fields
-// in the given order.
+// Where the replay's decisions go: as JSON lines to a stream ("t", seconds with 3 decimals,
+// first, then the fields in the given order), or to a sink that reads them as they come.
 class ReplayOutput {
  public:
-  explicit ReplayOutput(std::ostream& out) : out_(out) {}
+  using Field = std::pair<std::string_view, engine::Json>;
+  using Sink = std::function<void(double t, std::span<const Field> fields)>;
 
-  void Line(double t, std::initializer_list<std::pair<std::string_view, engine::Json>> fields);
+  explicit ReplayOutput(std::ostream& out);
+  explicit ReplayOutput(Sink sink) : sink_(std::move(sink)) {}
+
+  void Line(double t, std::initializer_list<Field> fields) const { sink_(t, {fields.begin(), fields.size()}); }
 
  private:
-  std::ostream& out_;
+  Sink sink_;
 };
 
 }  // namespace tc

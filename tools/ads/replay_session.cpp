@@ -1,11 +1,14 @@
 #include "replay_session.h"
 
+#include "ads/call_back_info.h"
+#include "ads/mox_bridge.h"
 #include "ads/mox_global.h"
 #include "ads/mox_init.h"
 #include "platform/core/log.h"
 #include "platform/native/recording_native_layer.h"
 #include "platform/native/simulated_native_layer.h"
 #include "platform/ui/text.h"
+#include "report_tap.h"
 #include "services/mox_toast.h"
 
 namespace tc {
@@ -15,11 +18,7 @@ namespace {
 constexpr const char* kSceneName = "Game";
 
 std::shared_ptr<engine::NativeLayer> MakeNativeLayer(const ReplayOptions& options) {
-  if (options.native == ReplayOptions::Native::Sim) {
-    engine::SimulatedAdSettings settings;
-    settings.fault = options.fault;
-    return std::make_shared<engine::SimulatedNativeLayer>(settings);
-  }
+  if (options.native == ReplayOptions::Native::Sim) return std::make_shared<engine::SimulatedNativeLayer>(options.simulated);
   return std::make_shared<engine::RecordingNativeLayer>();
 }
 
@@ -39,8 +38,11 @@ engine::Json Arguments(const engine::NativeCall& call) {
 }  // namespace
 
 ReplaySession::ReplaySession(const ReplayOptions& options, MOXAdEditor settings, std::ostream& out)
+    : ReplaySession(options, std::move(settings), ReplayOutput(out)) {}
+
+ReplaySession::ReplaySession(const ReplayOptions& options, MOXAdEditor settings, ReplayOutput output)
     : options_(options),
-      output_(out),
+      output_(std::move(output)),
       world_(WorldSettings(options)),
       native_(MakeNativeLayer(options)),
       binding_(world_, native_) {
@@ -65,6 +67,7 @@ void ReplaySession::Run(const std::vector<ReplayEvent>& events) {
   world_.LoadScene(0);
   // The first frame starts the kit, before the scene loads; events are fed between frames.
   world_.Step(options_.frameTime);
+  if (options_.annotate) TapReports();
   Observe();
   size_t next = 0;
   for (;;) {
@@ -83,12 +86,16 @@ void ReplaySession::Feed(const ReplayEvent& event) {
   const std::string& key = event.text;
   switch (event.kind) {
     case Kind::Request: {
+      if (options_.annotate) output_.Line(Now(), {{"request", key}});
       AdCallback callBack;
       if (event.callback) callBack = [this, key] { output_.Line(Now(), {{"callback", key}}); };
       MOXGlobal::StartAds().CallAds(key, std::move(callBack));
       break;
     }
-    case Kind::Banner: MOXGlobal::StartAds().CallRefreshBanner(key, event.show); break;
+    case Kind::Banner:
+      if (options_.annotate) output_.Line(Now(), {{"banner", key}, {"show", event.show}});
+      MOXGlobal::StartAds().CallRefreshBanner(key, event.show);
+      break;
     case Kind::Report: engine::NativeReport{event.text, event.type, event.param, ""}.PostTo(world_); break;
     case Kind::TimeScale: world_.time().timeScale = static_cast<float>(event.timeScale); break;
     case Kind::Key: world_.input().QueueKeyDown(engine::KeyFromName(event.text)); break;
@@ -106,6 +113,16 @@ void ReplaySession::Feed(const ReplayEvent& event) {
     }
     case Kind::Cancel: MOXGlobal::CancelSchedule(key); break;
   }
+}
+
+void ReplaySession::TapReports() {
+  engine::GameObject* bridge = world_.Find(MOXBridge::kObjectName);
+  if (!bridge) return;
+  bridge->AddComponent<ReportTap>().heard = [this](const std::string& name, const std::string& text) {
+    std::string error;
+    const std::optional<CallBackInfo> info = CallBackInfo::Decode(text, error);
+    if (info) output_.Line(Now(), {{"report", name}, {"type", info->type}, {"param", info->param}});
+  };
 }
 
 void ReplaySession::Observe() {

@@ -21,6 +21,7 @@ class ReplaySession {
  public:
   // The settings as read; the session logs on.
   ReplaySession(const ReplayOptions& options, MOXAdEditor settings, std::ostream& out);
+  ReplaySession(const ReplayOptions& options, MOXAdEditor settings, ReplayOutput output);
   ~ReplaySession();
   ReplaySession(const ReplaySession&) = delete;
   ReplaySession& operator=(const ReplaySession&) = delete;
@@ -33,6 +34,8 @@ class ReplaySession {
   void Feed(const ReplayEvent& event);
   // Writes the toasts made and the time-scale change since the last look.
   void Observe();
+  // Writes the native layer's reports from now on.
+  void TapReports();
 
   ReplayOptions options_;
   ReplayOutput output_;

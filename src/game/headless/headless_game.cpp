@@ -87,7 +87,10 @@ int RunHeadlessGame(const GameOptions& options, std::ostream& out, std::ostream&
       if (request.frame > world.time().frameCount)
         throw std::runtime_error("--screenshot: frame " + std::to_string(request.frame) + " comes after the last frame (" +
                                  std::to_string(world.time().frameCount) + ")");
-    out << engine::JsonText(session.Outcome()) << '\n';
+    engine::OrderedJson outcome = session.Outcome();
+    // Each frame lasted this long, so a trace's frames read as seconds (the ad timeline).
+    outcome["frameTime"] = options.frameTime;
+    out << engine::JsonText(outcome) << '\n';
     if (options.dumpPrefs) out << session.PrefsDump() << '\n';
     return 0;
   } catch (const std::runtime_error& e) {

@@ -65,6 +65,41 @@ TEST(TrenchcrowdAdsTest, APlacementWithABadByteIsSkippedWithAPrintableComplaint)
   std::filesystem::remove_all(assets);
 }
 
+// A headless play's trace: the first "nat" is locked, the one 40 s later is shown (OPPO's "nat"
+// has a first-time lock and a 30 s cool-down).
+constexpr const char* kPlayTrace = R"({"frame": 1, "event": "screen", "state": "MENU"}
+{"frame": 2, "event": "screen", "state": "GAME"}
+{"frame": 2, "event": "ad", "key": "nat"}
+{"frame": 2400, "event": "ad", "key": "nat"}
+{"state": "GAME", "frames": 3000, "frameTime": 0.01666667}
+)";
+
+TEST(TrenchcrowdAdsTest, ATimelineOfAPlaySessionIsCheckedAgainstTheChannelsStoreRules) {
+  const std::string trace = ScriptFile("tc_ads_play.jsonl", kPlayTrace);
+  const Outcome timeline = RunTool("timeline --channel OPPO --trace " + trace);
+  ASSERT_EQ(timeline.exitCode, 0) << timeline.output;
+  EXPECT_THAT(timeline.output, testing::HasSubstr(R"({"t":0.033,"hold":"nat","reason":"first-time lock","screen":"GAME"})"));
+  EXPECT_THAT(timeline.output, testing::HasSubstr(R"("show":"nat","kind":"interstitial","native":"showNativeInterstitialAd")"));
+  EXPECT_THAT(timeline.output, testing::HasSubstr("{\"minute\":0,\"shows\":{\"interstitial\":1}}\n"));
+  const std::string timelineFile = ScriptFile("tc_ads_timeline.jsonl", timeline.output);
+  for (const std::string& checked : {trace, timelineFile}) {
+    SCOPED_TRACE(checked);
+    const Outcome kept = RunTool("check --channel OPPO --trace " + checked);
+    EXPECT_EQ(kept.exitCode, 0) << kept.output;
+    EXPECT_EQ(kept.output, "");
+  }
+
+  // Rules that want a minute between interstitials and none in the first two minutes.
+  const std::string rules = ScriptFile("tc_ads_rules.json", R"({"OPPO": {
+    "interstitialGapSeconds": {"value": 60, "note": "n"}, "quietStartSeconds": {"value": 120, "note": "n"},
+    "refreshesPerMinute": {"value": 6, "note": "n"}, "bannerClosesPerSession": {"value": 3, "note": "n"},
+    "rewardedOnRequestOnly": {"value": true, "note": "n"}, "noInterstitialOnStartOrLeave": {"value": true, "note": "n"}}})");
+  const Outcome broken = RunTool("check --channel OPPO --rules " + rules + " --trace " + timelineFile);
+  EXPECT_EQ(broken.exitCode, 1) << broken.output;
+  EXPECT_THAT(broken.output, testing::HasSubstr(R"({"rule":"interstitialGapSeconds","placement":"nat","problem":"cool-down of 30 s is shorter than the least gap of 60 s","change":"raise CDTime to at least 60"})"));
+  EXPECT_THAT(broken.output, testing::HasSubstr(R"({"rule":"quietStartSeconds","placement":"nat","at":40.017,)"));
+}
+
 struct BadCall {
   std::string arguments;
   std::string message;
@@ -94,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"replay --channel OPPO --script GOOD --native sim --fault Nope", "unknown preset \"Nope\""},
                     BadCall{"replay --channel OPPO --script GOOD --fault NoFill", "add --native sim"},
                     BadCall{"replay --channel OPPO --script GOOD --settings /no/such/settings.json", "settings"},
-                    BadCall{"--channel OPPO --script GOOD", "subcommand"}));
+                    BadCall{"--channel OPPO --script GOOD", "subcommand"},
+                    BadCall{"timeline --channel OPPO", "--trace"},
+                    BadCall{"timeline --channel OPPO --trace BAD", "tc_ads_bad.jsonl line 1: expected an event line"},
+                    BadCall{"timeline --channel OPPO --trace GOOD --native record --fault NoFill", "add --native sim"},
+                    BadCall{"check --channel VIVO --rules GOOD", "tc_ads_good.jsonl: field \"at\": not a channel"},
+                    BadCall{"check --channel VIVO --rules /no/such/rules.json", "--rules: cannot read"},
+                    BadCall{"check --channel VIVO --trace /no/such/trace.jsonl", "--trace: cannot read"}));
 
 }  // namespace
