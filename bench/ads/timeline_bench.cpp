@@ -18,7 +18,7 @@ constexpr double kSessionSeconds = 3600.0;
 // The trace of an hour of headless play on OPPO's placements with simulated ads, made once.
 const tc::GameTrace& HourTrace() {
   static const tc::GameTrace trace = [] {
-    const int levels = static_cast<int>(kSessionSeconds / (tc::testing_support::kSecondsPerLevel + 1.0 / 6.0));
+    const int levels = static_cast<int>(kSessionSeconds / tc::testing_support::kSecondsPerLevel);
     const auto script = std::filesystem::temp_directory_path() / ("tc_hour_" + std::to_string(getpid()) + ".jsonl");
     std::ofstream(script) << tc::testing_support::LevelSessionScript(levels);
     tc::GameOptions play;

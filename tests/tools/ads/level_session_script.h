@@ -11,7 +11,11 @@ namespace tc::testing_support {
 
 // Real seconds from tapping play to tapping the next level: every shipped solution wins well within
 // it, the kit's pausing interstitials included.
-inline constexpr double kSecondsPerLevel = 28.0;
+inline constexpr double kSecondsToNextLevel = 28.0;
+// Real seconds from tapping the next level to tapping play: an interstitial shown over the menu
+// takes the touches until it has closed.
+inline constexpr double kSecondsToPlay = 5.0;
+inline constexpr double kSecondsPerLevel = kSecondsToNextLevel + kSecondsToPlay;
 
 // A headless play script (60 frames a second) that plays the shipped levels in a row, each with its
 // authored solution, for the given number of levels.
@@ -28,9 +32,9 @@ inline std::string LevelSessionScript(int levelCount) {
       for (const glm::vec2& point : stroke) points.push_back({point.x, point.y});
       script << engine::JsonText(engine::OrderedJson{{"frame", frame + 3}, {"dig", points}}) << '\n';
     }
-    frame += std::lround(kSecondsPerLevel * kFrameRate);
+    frame += std::lround(kSecondsToNextLevel * kFrameRate);
     script << engine::JsonText(engine::OrderedJson{{"frame", frame}, {"tap", "nextLevel"}}) << '\n';
-    frame += 10;
+    frame += std::lround(kSecondsToPlay * kFrameRate);
   }
   return script.str();
 }

@@ -68,7 +68,7 @@ TEST_P(ShippedSession, ThePlacementsKeepTheStoreRulesAloneAndOverFiveLevelsPlaye
 INSTANTIATE_TEST_SUITE_P(Channels, ShippedSession,
                          testing::Values(Channel::NONE, Channel::OPPO, Channel::VIVO, Channel::XIAOMI, Channel::HUAWEI,
                                          Channel::TOPON, Channel::P_233, Channel::P_4399),
-                         [](const testing::TestParamInfo<Channel>& info) { return NameOf(info.param); });
+                         [](const testing::TestParamInfo<Channel>& testInfo) { return NameOf(testInfo.param); });
 
 }  // namespace
 }  // namespace tc
