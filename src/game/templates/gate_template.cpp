@@ -25,8 +25,8 @@ constexpr float kPostWidth = 0.14f;
 constexpr glm::vec3 kLabelOffset{0.0f, kPanelHeight + 0.55f, 0.0f};
 constexpr float kLabelSize = 0.8f;
 // Translucent, so that the crowd shows through the panel.
-const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.45f);
-const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.45f);
+const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.6f);
+const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.6f);
 const glm::vec4 kFrameColor = HexColor(0xF4F7FB);
 
 const std::shared_ptr<engine::Mesh>& GateFrameMesh() {

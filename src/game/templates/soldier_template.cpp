@@ -56,7 +56,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
   auto& animator = model.AddComponent<engine::Animator>();
   AddFigureLook(model, SoldierFigureMesh(), kBodyColor, kFaceColor);
-  AddBlobShadow(root, 0.2f, kBodyHeight * 0.5f);
+  AddBlobShadow(root, 0.17f, kBodyHeight * 0.5f);
   engine::GameObject& splash = world.CreateObject("Splash", &root);
   auto& particles = splash.AddComponent<engine::ParticleSystem>();
   particles.duration = kSplashSeconds * 0.9f;

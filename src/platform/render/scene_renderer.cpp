@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/animator.h"
+#include "platform/core/log.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
+#include "platform/render/font_atlas.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -39,6 +42,7 @@ struct SceneRenderer::Item {
   const GpuMesh* mesh = nullptr;
   unsigned texture = 0;
   std::uint32_t instance = 0;
+  float depth = 0.0f;  // distance from the camera to the item's nearest extent
 };
 
 struct SceneRenderer::Frame {
@@ -49,7 +53,8 @@ struct SceneRenderer::Frame {
   std::vector<Item> items;
   std::vector<Instance> instances;
   std::vector<Instance> sorted;
-  std::map<const GpuMesh*, std::uint32_t> meshOrder;  // first-seen order, groups equal meshes
+  std::unordered_map<const GpuMesh*, std::uint32_t> meshOrder;  // first-seen order, groups equal meshes
+  std::unordered_map<const GpuMesh*, float> meshDepth;         // the nearest instance of each mesh
   std::vector<float> text;  // glyph vertices: position, texture coordinates, colour
   std::vector<std::uint32_t> textIndices;
 };
@@ -148,13 +153,14 @@ SceneRenderer::SceneRenderer(GlSurface& surface)
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &textVertexArray_);
   glGenBuffers(1, &textBuffer_);
+  glGenBuffers(1, &textIndexBuffer_);
 }
 
 SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
   glDeleteVertexArrays(1, &textVertexArray_);
-  const GLuint buffers[] = {instanceBuffer_, textBuffer_};
-  glDeleteBuffers(2, buffers);
+  const GLuint buffers[] = {instanceBuffer_, textBuffer_, textIndexBuffer_};
+  glDeleteBuffers(3, buffers);
 }
 
 bool SceneRenderer::RegisterUiShader(std::string materialName, std::string fragmentSource, std::string* error) {
@@ -219,7 +225,18 @@ void SceneRenderer::Collect(World& world, Frame& frame) {
   frame.meshOrder.clear();
   frame.text.clear();
   frame.textIndices.clear();
+  frame.meshDepth.clear();
   for (const GameObject* root : world.Roots()) CollectObject(*root, glm::mat4(1.0f), frame);
+  // Opaque runs go front to back by their nearest instance, so that the far ones fail the depth
+  // test before they are shaded; equal meshes stay together.
+  for (const Item& item : frame.items)
+    if (item.pass == Pass::Opaque) {
+      const auto [found, added] = frame.meshDepth.emplace(item.mesh, item.depth);
+      if (!added) found->second = std::min(found->second, item.depth);
+    }
+  for (Item& item : frame.items)
+    if (item.pass == Pass::Opaque)
+      item.key = DepthKey(frame.meshDepth[item.mesh], false) << 20 | (frame.meshOrder[item.mesh] & 0xFFFFF);
   std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
@@ -275,16 +292,15 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
         instance.params.y = Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f;
       }
       const bool transparent = material.color.a < 0.999f;
-      const float depth = glm::distance(glm::vec3(matrix[3]), frame.cameraPosition);
+      const glm::vec3 center(matrix * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
+      const float reach = glm::length(glm::mat3(matrix) * ((mesh->boundsMax - mesh->boundsMin) * 0.5f));
+      const float depth = std::max(0.0f, glm::distance(center, frame.cameraPosition) - reach);
       Item item{.pass = transparent ? Pass::Transparent : Pass::Opaque,
                 .mesh = mesh,
-                .instance = static_cast<std::uint32_t>(frame.instances.size())};
-      if (transparent) {
-        item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) | DepthKey(depth, true) << 16;
-      } else {
-        const auto order = frame.meshOrder.emplace(mesh, static_cast<std::uint32_t>(frame.meshOrder.size())).first->second;
-        item.key = (static_cast<std::uint64_t>(order) << 32) | DepthKey(depth, false);
-      }
+                .instance = static_cast<std::uint32_t>(frame.instances.size()),
+                .depth = depth};
+      if (transparent) item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) | DepthKey(depth, true) << 16;
+      else frame.meshOrder.emplace(mesh, static_cast<std::uint32_t>(frame.meshOrder.size()));
       frame.instances.push_back(instance);
       frame.items.push_back(item);
     }
@@ -300,7 +316,7 @@ void SceneRenderer::AddParticles(const ParticleSystem& particles, const glm::mat
   const GpuMesh* cube = meshes_.Get(cube_);
   const glm::vec3 origin(matrix[3]);
   const std::uint32_t seed = particles.gameObject().ref().slot() * 131u + static_cast<std::uint32_t>(particles.playCount());
-  const auto order = frame.meshOrder.emplace(cube, static_cast<std::uint32_t>(frame.meshOrder.size())).first->second;
+  frame.meshOrder.emplace(cube, static_cast<std::uint32_t>(frame.meshOrder.size()));
   for (int i = 0; i < particles.count; ++i) {
     const auto n = static_cast<std::uint32_t>(i);
     const float angle = Hash01(seed, n * 3) * 6.2831853f;
@@ -311,15 +327,62 @@ void SceneRenderer::AddParticles(const ParticleSystem& particles, const glm::mat
     const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), t * 7.0f + angle, glm::vec3(0.3f, 1.0f, 0.2f)),
                                        glm::vec3(particles.size * shrink));
     const glm::vec4 color = particles.multicolor ? glm::vec4(Hue(Hash01(seed, n + 977)), 1.0f) : particles.color;
-    frame.items.push_back({.key = (static_cast<std::uint64_t>(order) << 32),
-                           .pass = Pass::Opaque,
+    frame.items.push_back({.pass = Pass::Opaque,
                            .mesh = cube,
-                           .instance = static_cast<std::uint32_t>(frame.instances.size())});
+                           .instance = static_cast<std::uint32_t>(frame.instances.size()),
+                           .depth = glm::distance(at, frame.cameraPosition)});
     frame.instances.push_back({.model = model, .color = glm::vec4(glm::vec3(color), 1.0f), .color2 = glm::vec4(glm::vec3(color), 0.15f)});
   }
 }
 
-void SceneRenderer::AddTextMesh(const TextMesh&, const glm::mat4&, Frame&) {}
+void SceneRenderer::AddTextMesh(const TextMesh& text, const glm::mat4& matrix, Frame& frame) {
+  if (text.text.empty() || !Font()) return;
+  // Rasterised large enough to stay crisp at the size a label takes on a phone's screen.
+  constexpr int kPixelSize = 64;
+  constexpr int kOutline = 5;
+  FontAtlas& font = *font_;
+  TextStyle style{.pixelSize = kPixelSize, .align = TextAlign::Center};
+  TextStyle outlineStyle = style;
+  outlineStyle.outline = kOutline;
+  // A layout that grows the atlas moves every earlier glyph's coordinates: lay out again.
+  int growCount = -1;
+  while (growCount != font.atlas().growCount()) {
+    growCount = font.atlas().growCount();
+    font.Layout(text.text, outlineStyle, outlineLayout_);
+    font.Layout(text.text, style, fillLayout_);
+  }
+  // The label faces the camera, centred on its object, one line characterSize high.
+  const float scale = text.characterSize / std::max(fillLayout_.lineHeight, 1.0f);
+  const glm::vec3 right = frame.cameraRotation * glm::vec3(1.0f, 0.0f, 0.0f) * scale;
+  const glm::vec3 up = frame.cameraRotation * glm::vec3(0.0f, 1.0f, 0.0f) * scale;
+  const glm::vec3 origin = glm::vec3(matrix[3]) - right * (fillLayout_.width * 0.5f) + up * (fillLayout_.height * 0.5f);
+  auto emit = [&](const TextLayout& layout, glm::vec4 color) {
+    for (const GlyphQuad& q : layout.quads) {
+      const auto first = static_cast<std::uint32_t>(frame.text.size() / 9);
+      const glm::vec3 corners[4] = {origin + right * q.min.x + up * q.min.y, origin + right * q.max.x + up * q.min.y,
+                                    origin + right * q.max.x + up * q.max.y, origin + right * q.min.x + up * q.max.y};
+      const glm::vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMin.x, q.uvMin.y}};
+      for (int i = 0; i < 4; ++i)
+        frame.text.insert(frame.text.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, color.r,
+                                             color.g, color.b, color.a});
+      frame.textIndices.insert(frame.textIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  };
+  emit(outlineLayout_, glm::vec4(look.labelOutline, text.color.a));
+  emit(fillLayout_, text.color);
+}
+
+FontAtlas* SceneRenderer::Font() {
+  if (!font_ && !fontFailed_) {
+    try {
+      font_ = std::make_shared<FontAtlas>();
+    } catch (const std::exception& e) {
+      LogError(std::string("render: 3D text labels are not drawn: ") + e.what());
+      fontFailed_ = true;
+    }
+  }
+  return font_.get();
+}
 
 void SceneRenderer::BindInstances(size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -413,6 +476,35 @@ void SceneRenderer::DrawItems(Frame& frame) {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawText(Frame&) {}
+void SceneRenderer::DrawText(Frame& frame) {
+  if (frame.textIndices.empty()) return;
+  const ShaderProgram& program = *programs_->text;
+  program.Use();
+  glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform1i(program.Location("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(font_->texture()));
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(textVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.text.size() * sizeof(float)), frame.text.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, textIndexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.textIndices.size() * sizeof(std::uint32_t)),
+               frame.textIndices.data(), GL_STREAM_DRAW);
+  constexpr GLsizei stride = 9 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.textIndices.size()), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  glBindVertexArray(0);
+}
 
 }  // namespace engine

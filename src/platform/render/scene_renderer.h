@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/world.h"
+#include "platform/render/font_atlas.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/gpu_mesh_cache.h"
 #include "platform/render/gpu_texture_cache.h"
@@ -19,7 +20,8 @@
 
 namespace engine {
 
-class FontAtlas;
+class ParticleSystem;
+class TextMesh;
 
 // The light and colours every scene is drawn with.
 struct SceneLook {
@@ -58,7 +60,8 @@ class SceneRenderer : public FrameRenderer {
   bool RegisterUiShader(std::string materialName, std::string fragmentSource, std::string* error = nullptr);
   // The picture a SpriteRenderer of that sprite name shows (without one: its plain colour).
   void SetSpritePicture(const std::string& name, std::shared_ptr<const Texture> picture);
-  // The font 3D text labels are drawn with (without one, labels are not drawn).
+  // The font 3D text labels are drawn with (shared with the UI, say); without one the renderer
+  // opens the default font on the first label.
   void SetFont(std::shared_ptr<FontAtlas> font);
 
   SceneLook look;
@@ -76,12 +79,13 @@ class SceneRenderer : public FrameRenderer {
 
   void Collect(World& world, Frame& frame);
   void CollectObject(const GameObject& object, const glm::mat4& parentMatrix, Frame& frame);
-  void AddTextMesh(const class TextMesh& text, const glm::mat4& matrix, Frame& frame);
-  void AddParticles(const class ParticleSystem& particles, const glm::mat4& matrix, Frame& frame);
+  void AddTextMesh(const TextMesh& text, const glm::mat4& matrix, Frame& frame);
+  void AddParticles(const ParticleSystem& particles, const glm::mat4& matrix, Frame& frame);
   void DrawSky(const glm::mat4& viewProjection);
   void DrawItems(Frame& frame);
   void DrawText(Frame& frame);
   void BindInstances(size_t first);
+  FontAtlas* Font();
 
   GlSurface& surface_;
   std::unique_ptr<Programs> programs_;
@@ -91,10 +95,12 @@ class SceneRenderer : public FrameRenderer {
   UiDrawList uiList_;
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> sprites_;
   std::shared_ptr<FontAtlas> font_;
+  bool fontFailed_ = false;
+  TextLayout outlineLayout_, fillLayout_;
   std::shared_ptr<Mesh> groundQuad_, uprightQuad_, cube_;
   std::unique_ptr<Frame> frame_;
   unsigned emptyVertexArray_ = 0, instanceBuffer_ = 0;
-  unsigned textVertexArray_ = 0, textBuffer_ = 0;
+  unsigned textVertexArray_ = 0, textBuffer_ = 0, textIndexBuffer_ = 0;
   int drawCalls_ = 0;
 };
 

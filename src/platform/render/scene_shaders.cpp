@@ -162,6 +162,8 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float r = length(vUv * 2.0 - 1.0);
+  // The quad's corners lie outside the disc: nothing to blend there.
+  if (r >= 1.0) discard;
   fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.25, 1.0, r)));
 }
 )";
