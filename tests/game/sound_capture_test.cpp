@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <tuple>
 
 #include "platform/audio/wav_file.h"
 #include "platform/core/json.h"
@@ -48,6 +50,16 @@ struct Capture {
   }
 };
 
+// Runs the shell command; its exit code and its output (standard output and error together).
+std::pair<int, std::string> RunCommand(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[512];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
 Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitchedOff) {
   // Of this process alone: other checkouts may run the same test at the same time.
   const fs::path dir = fs::temp_directory_path() / ("tc_sound_" + name + "_" + std::to_string(getpid()));
@@ -63,11 +75,7 @@ Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitche
           << " --headless --level 0 --solution --trace --sound --seconds " << seconds << " --prefs "
           << (dir / "prefs.json") << " 2>&1";
   Capture capture;
-  FILE* pipe = popen(command.str().c_str(), "r");
-  char buffer[512];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) capture.output.append(buffer, n);
-  const int status = pclose(pipe);
-  capture.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::tie(capture.exitCode, capture.output) = RunCommand(command.str());
   std::istringstream lines(capture.output);
   for (std::string line; std::getline(lines, line);)
     if (line.starts_with("{\"frame\"")) capture.trace.push_back(engine::Json::parse(line));
@@ -114,6 +122,21 @@ TEST(SoundCapture, SoldiersAddedAndStrikesAreHeardAndTheSoundSwitchSilencesThem)
   ASSERT_FALSE(off.TimesOf(IsGate).empty()) << "the muted run must reach the gates too:\n" << off.output;
   ASSERT_GT(off.sound.seconds(), 3.5) << off.output;
   EXPECT_LT(off.LoudestBetween(0.0, off.sound.seconds()), 1.0);
+}
+
+TEST(SoundCapture, WithoutADeviceTheGameSaysSoOnceAndPlaysSilentlyWithoutWaiting) {
+  const fs::path conf = fs::temp_directory_path() / ("tc_sound_none_" + std::to_string(getpid()) + ".conf");
+  std::ofstream(conf) << "[general]\ndrivers = nosuchdriver\n";
+  const auto started = std::chrono::steady_clock::now();
+  const auto [exitCode, output] = RunCommand("ALSOFT_CONF=" + conf.string() + " " + TC_GAME_BINARY +
+                                      " --headless --level 0 --solution --sound --seconds 20 2>&1");
+  fs::remove(conf);
+  EXPECT_EQ(exitCode, 0) << output;
+  const std::string line = "audio: no sound device opens; the game plays silently\n";
+  EXPECT_NE(output.find(line), std::string::npos) << output;
+  EXPECT_EQ(output.find(line), output.rfind(line));
+  // Twenty seconds of play, not kept to real time.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 }  // namespace
