@@ -166,12 +166,14 @@ void GameSession::Trace(std::string_view event, const engine::Json& fields) {
 }
 
 void GameSession::FeedScript(long frame) {
+  const engine::Device& device = world_.device();
+  const glm::vec2 scale = glm::vec2(device.screenWidth, device.screenHeight) / kScriptScreen;
   for (const ScriptEvent& e : content_.script) {
     if (e.frame != frame) continue;
     engine::Input& input = world_.input();
     switch (e.kind) {
-      case ScriptEvent::Kind::Down: input.QueuePointerDown(e.screen); break;
-      case ScriptEvent::Kind::Move: input.QueuePointerMove(e.screen); break;
+      case ScriptEvent::Kind::Down: input.QueuePointerDown(e.screen * scale); break;
+      case ScriptEvent::Kind::Move: input.QueuePointerMove(e.screen * scale); break;
       case ScriptEvent::Kind::Up: input.QueuePointerUp(input.pointerPosition()); break;
       case ScriptEvent::Kind::Key: input.QueueKeyDown(engine::KeyFromName(e.key)); break;
       case ScriptEvent::Kind::Dig: finger_.Drag(e.stroke); break;

@@ -98,6 +98,23 @@ TEST(HeadlessGame, ANewPlayersFirstSessionEndsOnTheNextLevelWithTheTutorialDone)
   EXPECT_EQ(play.outcome["coins"], 30);
 }
 
+TEST(HeadlessGame, AScriptsPixelsPlayTheSameOnAScreenOfAnotherSize) {
+  // A press and release on the play button, in the pixels of the 1080 × 1920 screen scripts are
+  // written for.
+  const auto script = std::filesystem::temp_directory_path() / "tc-pixel-script.jsonl";
+  std::ofstream(script) << "{\"frame\": 5, \"down\": [540, 760]}\n{\"frame\": 6, \"up\": true}\n";
+  tc::GameOptions options;
+  options.scriptFile = script.string();
+  options.seconds = 0.5f;
+  options.trace = true;
+  const Play reference = RunGame(options);
+  options.size = glm::ivec2(540, 960);
+  const Play smaller = RunGame(options);
+  std::filesystem::remove(script);
+  EXPECT_EQ(reference.outcome["state"], "GAME");
+  EXPECT_EQ(smaller.outcome["state"], "GAME");
+}
+
 TEST(HeadlessGame, ABadScriptLineIsNamedAndNothingIsPlayed) {
   const auto script = std::filesystem::temp_directory_path() / "tc-bad-script.jsonl";
   {

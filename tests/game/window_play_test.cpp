@@ -77,7 +77,9 @@ std::string PlayScript(const Gesture& gesture, const fs::path& folder) {
   const auto seconds = [](long frames) { return std::to_string(static_cast<double>(frames) / 60.0); };
   std::ostringstream s;
   s << "set -u\n"
-    << "MESA_SHADER_CACHE_DIR=" << folder / "mesa" << ' ' << TC_GAME_BINARY << " --level 0 --trace --seconds 45 --prefs "
+    // Under the sanitizers the game's leak check is left to the in-process tests: in a process of
+    // its own Mesa's driver is unloaded before the check and its allocations cannot be named.
+    << "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" MESA_SHADER_CACHE_DIR=" << folder / "mesa" << ' ' << TC_GAME_BINARY << " --level 0 --trace --seconds 45 --prefs "
     << folder / "prefs.json" << " >" << folder / "trace.jsonl" << " 2>" << folder / "log.txt" << " &\n"
     << "game=$!\n"
     << "w=$(xdotool search --sync --name '^Trenchcrowd$' | head -n 1)\n"

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -151,6 +152,20 @@ TEST(App, ARunOfSecondsEndsByItselfAndReportsItsSlowestFrame) {
   EXPECT_GE(world.time().unscaledTime, 0.1);
   EXPECT_GT(app->pacer().frames(), 1);
   EXPECT_GT(app->pacer().slowestFrameSeconds(), 0.0);
+}
+
+TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {
+  tctest::PrepareOffscreenDrawing();
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  engine::World world;
+  std::string error;
+  EXPECT_FALSE(engine::App::Open(world, engine::AppSettings{}, &error));
+  EXPECT_FALSE(error.empty());
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+// Mesa's and D-Bus's own allocations live until the process ends; under LeakSanitizer they are
+// not ours. (They can be named only while the driver stays loaded: PrepareOffscreenDrawing.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
+
 namespace tctest {
 namespace {
 
