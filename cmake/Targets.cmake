@@ -31,17 +31,21 @@ function(tc_library name)
   target_precompile_headers(${name} REUSE_FROM tc_pch_library)
 endfunction()
 
-# tc_test(NAME SOURCES... [DEPS libs...]): a GoogleTest program registered with CTest.
+# tc_test(NAME [SERIAL] SOURCES... [DEPS libs...]): a GoogleTest program registered with CTest;
+# SERIAL tests run while no other test does (a real-time play that a loaded machine would slow).
 function(tc_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
   target_compile_options(${name} PRIVATE ${TC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM tc_pch_test)
   target_compile_definitions(${name} PRIVATE ${TC_TEST_DEFINITIONS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "TC_ASSETS=${TC_ASSETS_DIR}")
+  set(properties ENVIRONMENT "TC_ASSETS=${TC_ASSETS_DIR}")
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # tc_benchmark(NAME SOURCES... [DEPS libs...]): built with the tree, run by hand.

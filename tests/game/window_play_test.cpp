@@ -90,7 +90,8 @@ std::string PlayScript(const Gesture& gesture, const fs::path& folder) {
     << "xdotool mousemove --window \"$w\" " << gesture.drag.front().x << ' ' << gesture.drag.front().y << " mousedown 1";
   for (size_t i = 1; i < gesture.drag.size(); ++i)
     s << " sleep 0.0167 mousemove --window \"$w\" " << gesture.drag[i].x << ' ' << gesture.drag[i].y;
-  s << " sleep 0.5 mouseup 1\n"
+  // Held a little longer at the end, in case the game's frames fell behind the drag's.
+  s << " sleep 1.5 mouseup 1\n"
     << "for i in $(seq 400); do grep -q LEVELCOMPLETE " << folder / "trace.jsonl" << " && break; sleep 0.1; done\n"
     << "sleep 0.5\n"
     << "xdotool key Escape\n"
@@ -107,7 +108,7 @@ TEST(WindowPlay, APersonWinsLevelZeroInTheWindowWithTheMouseAndClosesItWithEscap
   fs::create_directories(folder);
   std::ofstream(folder / "play.sh") << PlayScript(gesture, folder);
   const std::string command = "xvfb-run -a -s \"-screen 0 1280x1024x24\" sh " + (folder / "play.sh").string() + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(std::system(command.c_str()), 0);
 
   std::ifstream traceFile(folder / "trace.jsonl");
   std::vector<std::string> events;
@@ -127,7 +128,8 @@ TEST(WindowPlay, APersonWinsLevelZeroInTheWindowWithTheMouseAndClosesItWithEscap
   EXPECT_EQ(outcome.value("cylindersLit", 0), 9);
   // Escape closed the game well before its time was up.
   EXPECT_LT(outcome.value("seconds", 99.0), 40.0);
-  fs::remove_all(folder);
+  if (HasFailure()) ADD_FAILURE() << "the play's script, trace and log are kept in " << folder;
+  else fs::remove_all(folder);
 }
 
 }  // namespace
