@@ -18,7 +18,8 @@ namespace Look = ScreenParts::Look;
 
 // The editor values of the upgrade panel, in one place.
 struct UpgradePanelValues {
-  glm::vec2 centre{0.0f, -650.0f};
+  // Clear of the banner that the bottom of the screen keeps for advertisements.
+  glm::vec2 centre{0.0f, -560.0f};
   glm::vec2 size{1000.0f, 420.0f};
   float widgetSpacing = 330.0f;
   glm::vec2 widgetSize{310.0f, 400.0f};
