@@ -42,4 +42,29 @@ echo '{"frame": 120, "tap": "doubleAtt"}' >"$ads"
   --screenshot "200:$folder/08-ad-video.png" \
   --screenshot "330:$folder/09-ad-video-end.png" >/dev/null 2>>"$log"
 rm -f "$ads"
+
+# Every screen, each in a run of its own from a store and a script of taps: a player past the
+# tutorial with coins for the upgrades, a new player, and one at the free-coins step.
+veteran='{"floats": {}, "ints": {"Step": 4, "COINS": 150}}'
+newcomer='{"floats": {}, "ints": {}}'
+coinStep='{"floats": {}, "ints": {"Step": 1}}'
+screen() {  # screen NAME STORE SCRIPT FRAME
+  local prefs="$folder/$1.prefs.json" script="$folder/$1.jsonl"
+  echo "$2" >"$prefs"
+  printf '%b' "$3" >"$script"
+  "$game" --headless --level "$level" --size 540x960 --prefs "$prefs" --script "$script" --seconds $(($4 / 60 + 1)) \
+    --screenshot "$4:$folder/$1.png" >/dev/null 2>>"$log"
+  rm -f "$prefs" "$script"
+}
+screen 10-menu "$veteran" '' 20
+screen 11-game "$veteran" '{"frame": 5, "tap": "play"}\n' 60
+screen 12-level-complete "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "key": "C"}\n' 60
+screen 13-game-over "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 60
+screen 14-game-over-scaling-in "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 36
+screen 15-settings "$veteran" '{"frame": 5, "tap": "settings"}\n' 40
+screen 16-shop "$veteran" '{"frame": 5, "tap": "shop"}\n' 40
+screen 17-tutorial-retry "$newcomer" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 150
+screen 18-tutorial-coin-offer "$coinStep" '' 120
+screen 19-tutorial-upgrade "$coinStep" '{"frame": 130, "tap": "getCoin"}\n' 250
+screen 20-toast "$veteran" '{"frame": 5, "tap": "boxVideo"}\n' 30
 echo "gallery: $(ls "$folder"/*.png | wc -l) pictures in $folder"

@@ -31,7 +31,7 @@ struct MenuValues {
   glm::vec2 doubleSoldCentre{-255.0f, 330.0f};
   glm::vec2 doubleAttCentre{255.0f, 330.0f};
   glm::vec2 getCoinCentre{0.0f, 140.0f};
-  glm::vec2 playCentre{0.0f, -200.0f};
+  glm::vec2 playCentre{0.0f, -160.0f};
   glm::vec2 playSize{560.0f, 180.0f};
 };
 

@@ -26,7 +26,7 @@ struct TutorialValues {
   glm::vec2 hintSize{900.0f, 160.0f};
   // Each hint near its step's control, clear of the other screens' parts: above the game-over
   // panel, below the free-coins offer, above the upgrade panel.
-  std::array<glm::vec2, 4> hintOffsets{glm::vec2(0.0f, 560.0f), glm::vec2(0.0f, -25.0f), glm::vec2(0.0f, -300.0f),
+  std::array<glm::vec2, 4> hintOffsets{glm::vec2(0.0f, 560.0f), glm::vec2(0.0f, -15.0f), glm::vec2(0.0f, -300.0f),
                                        glm::vec2(0.0f, -300.0f)};
   int hintFontSize = 56;
 };

@@ -61,35 +61,17 @@ void UiPainter::PaintOnce(const World& world, UiDrawList& out) {
 bool UiPainter::Enter(const GameObject& object, UiDrawList& out) {
   Frame frame;
   if (frames_.empty()) {
-    // A canvas's own groups and those above it.
+    // A canvas: its own groups and those above it.
     frame.alpha = CanvasGroup::CombinedAlpha(object);
   } else {
     frame = frames_.back();
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
       if (group->enabled()) frame.alpha *= group->alpha;
   }
-  if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !frame.canvas) frame.canvas = canvas;
+  if (!frame.canvas) frame.canvas = object.GetComponent<Canvas>();
+  const ControlLook look = LookOf(object, frame.squeeze);
   frames_.push_back(frame);
   if (frame.alpha < kInvisible) return false;
-
-  // The control's look: its own graphics change colour, and pressing squeezes the whole control.
-  glm::vec3 shade(1.0f);
-  bool disabled = false;
-  for (const Selectable* control : object.GetComponents<Selectable>()) {
-    if (!control->isActiveAndEnabled()) continue;
-    if (!control->interactable) {
-      disabled = true;
-    } else if (control->isPressed()) {
-      shade = glm::vec3(kPressedShade);
-      if (const RectTransform* area = control->rectTransform()) {
-        const glm::vec2 centre = frame.squeeze(area->ScreenCenter());
-        frame.squeeze.scale *= kPressedScale;
-        frame.squeeze.offset = frame.squeeze.offset * kPressedScale + centre * (1.0f - kPressedScale);
-        frames_.back().squeeze = frame.squeeze;
-      }
-    }
-    break;
-  }
 
   for (const auto& component : object.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -98,13 +80,33 @@ bool UiPainter::Enter(const GameObject& object, UiDrawList& out) {
     colour.a *= frame.alpha;
     if (colour.a < kInvisible) continue;
     if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-      if (disabled) colour = glm::vec4(glm::vec3(kDisabledColour), colour.a);
-      PaintImage(*image, frame, glm::vec4(glm::vec3(colour) * shade, colour.a), out);
+      if (look.disabled) colour = glm::vec4(glm::vec3(kDisabledColour), colour.a);
+      PaintImage(*image, frame, glm::vec4(glm::vec3(colour) * look.shade, colour.a), out);
     } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       PaintText(*text, frame, colour, out);
     }
   }
   return true;
+}
+
+UiPainter::ControlLook UiPainter::LookOf(const GameObject& object, Squeeze& squeeze) {
+  ControlLook look;
+  for (const Selectable* control : object.GetComponents<Selectable>()) {
+    if (!control->isActiveAndEnabled()) continue;
+    if (!control->interactable) {
+      look.disabled = true;
+    } else if (control->isPressed()) {
+      look.shade = kPressedShade;
+      // Pressing squeezes the whole control, caption and all, about its centre.
+      if (const RectTransform* area = control->rectTransform()) {
+        const glm::vec2 centre = squeeze(area->ScreenCenter());
+        squeeze.scale *= kPressedScale;
+        squeeze.offset = squeeze.offset * kPressedScale + centre * (1.0f - kPressedScale);
+      }
+    }
+    break;
+  }
+  return look;
 }
 
 void UiPainter::PaintImage(const Image& image, const Frame& frame, glm::vec4 colour, UiDrawList& out) {

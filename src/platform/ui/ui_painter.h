@@ -58,7 +58,15 @@ class UiPainter {
     const Canvas* canvas = nullptr;
   };
 
+  // How a control draws its own graphics: shaded when pressed, grey when it may not react.
+  struct ControlLook {
+    float shade = 1.0f;
+    bool disabled = false;
+  };
+
   void PaintOnce(const World& world, UiDrawList& out);
+  // The look of the control on the object, if any; a pressed one also tightens the squeeze.
+  static ControlLook LookOf(const GameObject& object, Squeeze& squeeze);
   bool Enter(const GameObject& object, UiDrawList& out);
   void PaintImage(const Image& image, const Frame& frame, glm::vec4 colour, UiDrawList& out);
   void PaintText(const Text& text, const Frame& frame, glm::vec4 colour, UiDrawList& out);
