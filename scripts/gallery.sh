@@ -3,7 +3,7 @@
 # (its authored solution, headless and offscreen: no display needed) to FOLDER (default
 # build/gallery) for a person to look at: the start, digging, a gate, a fight, the tower and the
 # level-complete screen; and the simulated ads over the menu: a rewarded video counting down, the
-# same video at its end with its close control, and a banner.
+# same video at its end with its close control, a banner and an interstitial.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 folder="${1:-$root/build/gallery}"
@@ -41,6 +41,11 @@ echo '{"frame": 120, "tap": "doubleAtt"}' >"$ads"
   --screenshot "100:$folder/07-ad-banner.png" \
   --screenshot "200:$folder/08-ad-video.png" \
   --screenshot "330:$folder/09-ad-video-end.png" >/dev/null 2>>"$log"
+# The next-level button asks for the native interstitial, which its cool-down (30 s from the
+# first game) lets through once level 0 has been won and waited on.
+echo '{"frame": 1950, "tap": "nextLevel"}' >"$ads"
+"$game" --headless --level 0 --solution --ads sim --channel OPPO --script "$ads" --size 540x960 --seconds 33 \
+  --screenshot "1960:$folder/10-ad-interstitial.png" >/dev/null 2>>"$log"
 rm -f "$ads"
 
 # Every screen, each in a run of its own from a store and a script of taps: a player past the
