@@ -1,6 +1,11 @@
 #include "flow/utils.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/png_file.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas_group.h"
 
@@ -55,6 +60,42 @@ engine::GameObject* Utils::GetRandomObjectFromArray(std::span<engine::GameObject
   if (objectsArray.empty()) return nullptr;
   const int index = engine::World::Current().random().Range(0, static_cast<int>(objectsArray.size()));
   return objectsArray[static_cast<size_t>(index)];
+}
+
+engine::GameObject* Utils::GetRandomObjectFromList(const std::vector<engine::GameObject*>& objectsArray) {
+  return GetRandomObjectFromArray(objectsArray);
+}
+
+std::optional<NamedTexture> Utils::LoadTexture(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) {
+    engine::Log("File does not exist ");
+    return std::nullopt;
+  }
+  std::string error;
+  std::optional<engine::Texture> picture = engine::LoadPng(path, &error);
+  if (!picture) {
+    engine::LogError(error);
+    return std::nullopt;
+  }
+  return NamedTexture{std::filesystem::path(path).filename().string(), std::move(*picture)};
+}
+
+engine::Texture Utils::GetColoredTexture(glm::vec4 color) {
+  constexpr int kSide = 100;
+  const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const std::uint8_t pixel[4] = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  engine::Texture texture;
+  texture.width = texture.height = kSide;
+  texture.rgba.reserve(kSide * kSide * 4);
+  for (int i = 0; i < kSide * kSide; ++i) texture.rgba.insert(texture.rgba.end(), pixel, pixel + 4);
+  return texture;
+}
+
+void Utils::Rate() {
+  const engine::Device& device = engine::World::Current().device();
+  const std::string url = storePage + device.appIdentifier;
+  if (device.openLink) device.openLink(url);
+  else engine::Log("open link " + url);
 }
 
 std::string Utils::FormatAmountString(std::int32_t amount) {

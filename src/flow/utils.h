@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/render/texture.h"
 
 namespace engine {
 class CanvasGroup;
@@ -15,6 +17,12 @@ class Transform;
 }  // namespace engine
 
 namespace tc {
+
+// A picture read from a file, named after the file (its last path component).
+struct NamedTexture {
+  std::string name;
+  engine::Texture texture;
+};
 
 // Small stateless helpers of the game flow and the fighting units. Results that are scene nodes
 // are for use within the frame; keep a handle to them across frames.
@@ -34,6 +42,17 @@ struct Utils {
       std::span<const engine::Ref<engine::Collider>> colliders);
   // An element drawn uniformly with the world's random source; nullptr for an empty array.
   static engine::GameObject* GetRandomObjectFromArray(std::span<engine::GameObject* const> objectsArray);
+  // The same for a list.
+  static engine::GameObject* GetRandomObjectFromList(const std::vector<engine::GameObject*>& objectsArray);
+  // The picture in the PNG file at the path; nothing (logged) when there is no such file or it is
+  // not a picture.
+  static std::optional<NamedTexture> LoadTexture(const std::string& path);
+  // A 100 x 100 picture of one colour.
+  static engine::Texture GetColoredTexture(glm::vec4 color);
+  // Opens the store's page of this app: the store page address followed by the app's identifier.
+  static void Rate();
+  // The distribution store's app-details page, to which the app's identifier is appended.
+  static inline std::string storePage = "https://play.google.com/store/apps/details?id=";
   // Coin text: up to 999 plain, up to 999,999 as thousands, a space and the last three digits,
   // beyond that empty.
   static std::string FormatAmountString(std::int32_t amount);

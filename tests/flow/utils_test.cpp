@@ -1,11 +1,16 @@
 #include "flow/utils.h"
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "flow_test.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/core/log.h"
+#include "platform/render/png_file.h"
 #include "platform/ui/canvas_group.h"
 
 namespace {
@@ -134,6 +139,42 @@ TEST_F(CanvasGroupsTest, HideAllShowsOnlyTheChosenListedGroup) {
   // A group outside the list is not touched, even when it is the one to show.
   Utils::HideAllCGs(listed, groups[3].get());
   EXPECT_EQ(Looks(), (std::vector<std::string>{"hidden", "hidden", "hidden", "untouched"}));
+}
+
+TEST_F(ClosestTest, ARandomObjectOfAListIsDrawnLikeOneOfAnArray) {
+  std::vector<engine::GameObject*> objects;
+  for (const char* name : {"a", "b", "c"}) objects.push_back(&world.CreateObject(name));
+  world.random().Seed(7);
+  std::string fromArray;
+  for (int draw = 0; draw < 10; ++draw) fromArray += Utils::GetRandomObjectFromArray(objects)->name();
+  world.random().Seed(7);
+  std::string fromList;
+  for (int draw = 0; draw < 10; ++draw) fromList += Utils::GetRandomObjectFromList(objects)->name();
+  EXPECT_EQ(fromList, fromArray);
+}
+
+TEST_F(ClosestTest, TexturesFromFilesAndColoursAndTheStorePage) {
+  engine::LogCapture log;
+  EXPECT_FALSE(Utils::LoadTexture("/no/such/picture.png"));
+  EXPECT_TRUE(log.Contains("File does not exist "));
+
+  const engine::Texture red = Utils::GetColoredTexture({1.0f, 0.0f, 0.0f, 1.0f});
+  ASSERT_EQ(red.width * red.height, 10000);
+  ASSERT_EQ(red.rgba.size(), 40000u);
+  EXPECT_EQ(std::vector<std::uint8_t>(red.rgba.end() - 4, red.rgba.end()), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("tc_utils_" + std::to_string(getpid()) + ".png")).string();
+  ASSERT_TRUE(engine::SavePng(red, file));
+  const std::optional<tc::NamedTexture> loaded = Utils::LoadTexture(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name, std::filesystem::path(file).filename().string());
+  EXPECT_EQ(loaded->texture.rgba, red.rgba);
+
+  std::string opened;
+  world.device().openLink = [&](const std::string& url) { opened = url; };
+  Utils::Rate();
+  EXPECT_EQ(opened, Utils::storePage + world.device().appIdentifier);
 }
 
 }  // namespace

@@ -49,9 +49,15 @@ App::App(World& world, const AppSettings& settings, std::unique_ptr<GlSurface> s
     : world_(world), settings_(settings), surface_(std::move(surface)), events_(std::make_unique<Events>()) {
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   FollowDrawableSize();
+  world_.device().openLink = [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) LogError("cannot open " + url + ": " + SDL_GetError());
+  };
 }
 
-App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+App::~App() {
+  world_.device().openLink = {};
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 void App::FollowDrawableSize() {
   const glm::ivec2 drawable = surface_->drawableSize();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@ struct Device {
   std::string systemLanguage = "English";
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // The app's identifier (its package name).
+  std::string appIdentifier = "com.trenchcrowd.game";
+  // Opens a web address in the device's browser; when empty (headless runs, tests) the address is
+  // only logged.
+  std::function<void(const std::string& url)> openLink;
 
   // The desktop's device: language from LC_ALL, LC_MESSAGES or LANG.
   static Device FromEnvironment();
