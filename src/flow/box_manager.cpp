@@ -65,6 +65,9 @@ void BoxManager::OnApplicationQuit() {
   StoreTimeLeft();
 }
 
+// Written without a flush: the store writes its file at the end of the frame.
+void BoxManager::OnDestroy() { world().prefs().SetFloat(StoredKeys::kDTime, downTime); }
+
 void BoxManager::StoreTimeLeft() {
   world().prefs().SetFloat(StoredKeys::kDTime, downTime);
   world().prefs().Flush();

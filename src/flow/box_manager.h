@@ -12,7 +12,8 @@ namespace tc {
 
 // The timed reward box: counts ten minutes of game time down, pays 5000 coins when the count
 // runs out and starts again; a rewarded video pays at once. The time left is stored under "DTime"
-// when the app is paused, resumed or closed, so the count goes on at the next start.
+// when the app is paused, resumed or closed and when the box goes away with its scene, so the
+// count goes on at the next start and after a scene reload.
 class BoxManager : public engine::Component {
  public:
   // Seconds left until the payout.
@@ -30,6 +31,7 @@ class BoxManager : public engine::Component {
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   void StoreTimeLeft();

@@ -1,5 +1,8 @@
 #include "flow/ui_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "flow/level.h"
 #include "flow/level_manager.h"
 #include "flow/stored_prefs_manager.h"
@@ -34,8 +37,10 @@ bool UIManager::IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE
 bool UIManager::IsGameover() { return gameState == GameState::GAMEOVER; }
 
 void UIManager::AddCoins(std::int32_t amount) {
-  // The balance wraps like a 32-bit counter instead of overflowing into undefined behaviour.
-  COINS = static_cast<std::int32_t>(static_cast<std::uint32_t>(COINS) + static_cast<std::uint32_t>(amount));
+  // The balance stops at the 32-bit limits: a payout never turns a full purse negative.
+  COINS = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{COINS} + amount,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
   if (instance) instance->UpdateCoins();
   else engine::LogError("AddCoins: no UIManager is registered to show the balance");
   StoredPrefsManager::SaveCoins(COINS);

@@ -1,5 +1,6 @@
 // The screen half of UIManager: what each state shows, which advertisements a screen change asks
 // for, the tutorial steps the screens drive, and the operations of the screens' buttons.
+#include <algorithm>
 #include <string>
 
 #include "crowd/soldiers_parent.h"
@@ -8,6 +9,7 @@
 #include "flow/stored_keys.h"
 #include "flow/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
+
 #include "flow/utils.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -188,7 +190,8 @@ void UIManager::DoubleAtt() {
 void UIManager::RewardCoin() {
   StoreStep(StoredStep() + 1);
   SetShown(getCoin, false);
-  AddCoins(kTutorialCoins - StoredPrefsManager::GetCoins());
+  // Tops the balance up to the tutorial's coins; a balance already above them is never lowered.
+  AddCoins(std::max(0, kTutorialCoins - StoredPrefsManager::GetCoins()));
   if (GuidePanel* panel = Tutorial()) panel->Step2();
 }
 

@@ -1,6 +1,7 @@
 #include "game/game_session.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "flow/box_manager.h"
 #include "flow/level.h"
 #include "flow/play_trace.h"
+#include "flow/stored_key_ranges.h"
 #include "flow/stored_keys.h"
 #include "flow/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
@@ -22,6 +24,7 @@
 #include "game/sandbox_scene.h"
 #include "game/templates/control_names.h"
 #include "game/templates/game_layers.h"
+#include "platform/core/time_limits.h"
 #include "platform/ui/control_center.h"
 
 namespace tc {
@@ -43,8 +46,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::shared_ptr<engine::Preferences> MakeStore(const GameOptions& options) {
-  if (options.prefsFile.empty()) return std::make_shared<engine::Preferences>();
-  return std::make_shared<engine::Preferences>(options.prefsFile);
+  if (options.prefsFile.empty()) return std::make_shared<engine::Preferences>(StoredKeyRanges());
+  return std::make_shared<engine::Preferences>(options.prefsFile, StoredKeyRanges());
 }
 
 engine::Device MakeDevice(const GameOptions& options) {
@@ -63,7 +66,12 @@ GameContent LoadGameContent(const GameOptions& options) {
     throw std::runtime_error("--scene: expected game or sandbox, not \"" + options.scene + "\"");
   if (!options.ads.empty() && options.ads != "none" && options.ads != "sim")
     throw std::runtime_error("--ads: expected none or sim, not \"" + options.ads + "\"");
-  if (options.frameTime <= 0.0f) throw std::runtime_error("--frame-time: must be above 0");
+  engine::CheckedTime("--frame-time", options.frameTime, engine::kShortestFrameTime, engine::kLongestFrameTime);
+  // 0 plays a window until it is closed.
+  engine::CheckedTime("--seconds", options.seconds, 0.0, engine::kLongestRun);
+  std::error_code ec;
+  if (!options.prefsFile.empty() && std::filesystem::is_directory(options.prefsFile, ec))
+    throw std::runtime_error("--prefs: " + options.prefsFile + " is a folder, not a store file");
   DesktopAdLayer::FaultFromOption(options.adFault, options.ads == "sim");
   engine::Resources resources;
   GameContent content;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/input.h"
 #include "platform/core/json.h"
 #include "platform/core/json_lines.h"
 
@@ -35,6 +36,8 @@ ScriptEvent ParseLine(const engine::Json& line) {
         throw std::runtime_error("\"" + name + "\" must be a non-empty text");
       event.kind = name == "key" ? ScriptEvent::Kind::Key : ScriptEvent::Kind::Tap;
       (name == "key" ? event.key : event.control) = value.get<std::string>();
+      if (name == "key" && engine::KeyFromName(event.key) == engine::Key::Unknown)
+        throw std::runtime_error("unknown key \"" + event.key + "\"");
     } else if (name == "dig") {
       if (!value.is_array() || value.empty()) throw std::runtime_error("\"dig\" must be a list of [x, z] points");
       event.kind = ScriptEvent::Kind::Dig;

@@ -74,6 +74,17 @@ TEST_F(RewardBox, ThePauseStoresTheTimeLeftForTheNextStart) {
   EXPECT_TRUE(log.Contains("D37.5"));
 }
 
+// A scene reload (retry, next level) carries the count on instead of starting it again from the
+// value last written at a pause.
+TEST_F(RewardBox, ABoxThatGoesAwayWithItsSceneKeepsItsTimeLeft) {
+  StartWithoutAds();
+  box().downTime = 42.5f;
+  world->LoadScene(0);
+  Frames(1);
+  EXPECT_EQ(world->prefs().GetFloat("DTime"), 42.5f);
+  EXPECT_EQ(LabelOf("boxTime"), "00:42");
+}
+
 TEST_F(RewardBox, TheVideoPaysAtOnceAndRestartsTheCount) {
   storedInts = {{"Step", 4}};
   StartWithoutAds();

@@ -210,6 +210,16 @@ TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
   EXPECT_EQ(SpotlightTarget(), RectOf(names::kPopBuy));
 }
 
+// The offer was made for 30 coins; the reward box paid out before it was taken.
+TEST_F(Screens, TheCoinOfferNeverLowersABalanceThatGrewMeanwhile) {
+  storedInts = {{"Step", 1}, {"COINS", 30}};
+  StartWithoutAds();
+  UIManager::AddCoins(5000);
+  Tap(names::kGetCoin);
+  EXPECT_EQ(UIManager::COINS, 5030);
+  EXPECT_EQ(Stored("Step"), 2);
+}
+
 TEST_F(Screens, AMenuWithEnoughCoinsPutsTheSpotlightOnTheCrowdUpgradeAtItsSizeFromTheSceneLoad) {
   storedInts = {{"Step", 1}, {"COINS", 90}};
   StartWithoutAds();

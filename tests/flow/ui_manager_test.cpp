@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
                                            CoinCase{30, -100, -70, "-70"},
                                            CoinCase{995, 10, 1005, "1 005"},
                                            CoinCase{999990, 10, 1000000, ""},
-                                           CoinCase{2147483647, 1, -2147483647 - 1, "-2147483648"}));
+                                           // A full purse stays full instead of wrapping negative.
+                                           CoinCase{2147483647, 5000, 2147483647, ""}));
 
 TEST_F(UIManagerTest, AddCoinsWithoutAManagerStillStoresTheBalanceAndSaysWhy) {
   engine::LogCapture log;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -183,6 +185,59 @@ TEST(HeadlessGame, AnUnknownAdFaultOrOneWithoutTheSimulatedLayerIsRefused) {
     EXPECT_EQ(play.errors, "trenchcrowd: " + message + "\n");
     EXPECT_TRUE(play.text.empty());
   }
+}
+
+// Options that are not a sane time, a store that is a folder and a script naming no key are each
+// refused with exit 2 and a message, before anything is played.
+TEST(HeadlessGame, InsaneTimesAndInputsAreRefusedWithExit2) {
+  const auto script = std::filesystem::temp_directory_path() / "tc-unknown-key.jsonl";
+  std::ofstream(script) << "{\"frame\": 3, \"key\": \"Hyper\"}\n";
+  struct Case {
+    std::function<void(tc::GameOptions&)> set;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {[](auto& o) { o.frameTime = std::nanf(""); }, "--frame-time: must be from 0.001 to 1, found nan"},
+      {[](auto& o) { o.frameTime = INFINITY; }, "--frame-time: must be from 0.001 to 1, found inf"},
+      {[](auto& o) { o.frameTime = 1e-30f; }, "--frame-time: must be from 0.001 to 1, found 1e-30"},
+      {[](auto& o) { o.seconds = 1e9f; }, "--seconds: must be from 0 to 3600, found 1e+09"},
+      {[](auto& o) { o.seconds = std::nanf(""); }, "--seconds: must be from 0 to 3600, found nan"},
+      {[](auto& o) { o.prefsFile = std::filesystem::temp_directory_path().string(); }, "is a folder, not a store file"},
+      {[&](auto& o) { o.scriptFile = script.string(); }, "line 1: unknown key \"Hyper\""},
+  };
+  for (const Case& c : cases) {
+    tc::GameOptions options;
+    c.set(options);
+    const Play play = RunGame(options);
+    EXPECT_EQ(play.exitCode, 2) << c.message;
+    EXPECT_NE(play.errors.find(c.message), std::string::npos) << play.errors;
+    EXPECT_TRUE(play.text.empty());
+  }
+  std::filesystem::remove(script);
+}
+
+// A player's store with out-of-range values plays with each corrected and keeps the rest.
+TEST(HeadlessGame, AStoreWithBadValuesIsCorrectedKeyByKeyAndKept) {
+  const auto store = std::filesystem::temp_directory_path() / "tc-bad-store.json";
+  std::ofstream(store) << R"({"ints": {"LEVEL": -3, "PopLevel": 100000, "AttLevel": -4, "COINS": 250, "Step": 4},
+                              "floats": {"DTime": 1e12}})";
+  tc::GameOptions options;
+  options.prefsFile = store.string();
+  options.seconds = 0.5f;
+  const Play play = RunGame(options);
+  ASSERT_EQ(play.exitCode, 0) << play.errors;
+  EXPECT_EQ(play.outcome["storedLevel"], 0);
+  EXPECT_EQ(play.outcome["popLevel"], 300);
+  EXPECT_EQ(play.outcome["attLevel"], 0);
+  EXPECT_EQ(play.outcome["coins"], 250);
+  EXPECT_EQ(play.outcome["tutorialStep"], 4);
+  EXPECT_NEAR(play.outcome["rewardBoxSeconds"].get<double>(), 599.5, 0.05);
+  // The end of the run is a quit: the box's time left is in the file.
+  std::ifstream in(store);
+  const engine::Json kept = engine::Json::parse(in);
+  EXPECT_NEAR(kept["floats"]["DTime"].get<double>(), 599.5, 0.05);
+  EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged"));
+  std::filesystem::remove(store);
 }
 
 }  // namespace

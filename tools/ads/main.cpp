@@ -11,6 +11,7 @@
 #include "ads/ad_asset_loader.h"
 #include "game_trace.h"
 #include "kit_arguments.h"
+#include "platform/core/time_limits.h"
 #include "replay_event.h"
 #include "replay_session.h"
 #include "rule_check.h"
@@ -32,7 +33,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 int Replay(tc::KitArguments& kit, const std::string& scriptFile, float frameTime, std::optional<double> until) {
   std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
   if (!options) return kBadInput;
-  options->frameTime = frameTime;
+  try {
+    options->frameTime = static_cast<float>(
+        engine::CheckedTime("--frame-time", frameTime, engine::kShortestFrameTime, engine::kLongestFrameTime));
+    if (until) engine::CheckedTime("--until", *until, 0.0, engine::kLongestRun);
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << '\n';
+    return kBadInput;
+  }
   options->until = until;
   const std::optional<std::string> script = ReadFile(scriptFile);
   if (!script) {

@@ -7,6 +7,7 @@
 #include "platform/core/input.h"
 #include "platform/core/json.h"
 #include "platform/core/json_lines.h"
+#include "platform/core/time_limits.h"
 
 namespace tc {
 namespace {
@@ -44,12 +45,12 @@ bool Flag(const engine::Json& line, const std::string& name, bool fallback) {
   return line[name].get<bool>();
 }
 
-double NonNegative(const engine::Json& line, const std::string& name, double fallback) {
+// A time of the script: no run of the tool lasts beyond the longest run.
+double Time(const engine::Json& line, const std::string& name, double fallback, double highest = engine::kLongestRun) {
   if (!line.contains(name)) return fallback;
   const engine::Json& value = line[name];
-  if (!value.is_number() || value.get<double>() < 0.0)
-    throw std::runtime_error("\"" + name + "\" must be a number of at least 0");
-  return value.get<double>();
+  if (!value.is_number()) throw std::runtime_error("\"" + name + "\" must be a number");
+  return engine::CheckedTime("\"" + name + "\"", value.get<double>(), 0.0, highest);
 }
 
 ReplayEvent ParseLine(const engine::Json& line) {
@@ -71,7 +72,7 @@ ReplayEvent ParseLine(const engine::Json& line) {
       throw std::runtime_error("unknown field \"" + name + "\" for \"" + action->name + "\"");
 
   ReplayEvent event;
-  event.at = NonNegative(line, "at", 0.0);
+  event.at = Time(line, "at", 0.0);
   event.kind = action->kind;
   switch (action->kind) {
     case Kind::Request:
@@ -90,7 +91,7 @@ ReplayEvent ParseLine(const engine::Json& line) {
       event.type = Text(line, "type");
       event.param = Text(line, "param");
       break;
-    case Kind::TimeScale: event.timeScale = NonNegative(line, "timeScale", 1.0); break;
+    case Kind::TimeScale: event.timeScale = Time(line, "timeScale", 1.0, engine::kLargestTimeScale); break;
     case Kind::Key:
       event.text = Text(line, "key");
       if (engine::KeyFromName(event.text) == engine::Key::Unknown)
@@ -98,8 +99,8 @@ ReplayEvent ParseLine(const engine::Json& line) {
       break;
     case Kind::Schedule:
       event.text = Text(line, "schedule");
-      event.interval = NonNegative(line, "interval", 0.0);
-      event.delay = NonNegative(line, "delay", 0.0);
+      event.interval = Time(line, "interval", 0.0);
+      event.delay = Time(line, "delay", 0.0);
       event.once = Flag(line, "once", false);
       break;
     case Kind::Ready:

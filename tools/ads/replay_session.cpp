@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "report_tap.h"
 #include "services/mox_toast.h"
+#include "services/mox_tools.h"
 
 namespace tc {
 namespace {
@@ -126,11 +127,24 @@ void ReplaySession::TapReports() {
 }
 
 void ReplaySession::Observe() {
-  for (const MOXToast* toast : world_.FindObjectsOfType<MOXToast>()) {
-    const engine::ObjectRef ref = toast->gameObject().ref();
-    if (!seenToasts_.insert({ref.slot(), ref.generation()}).second) continue;
-    if (const auto* label = toast->gameObject().GetComponentInChildren<engine::Text>())
-      output_.Line(Now(), {{"toast", label->text}, {"fontSize", label->fontSize}});
+  if (!tools_) tools_ = world_.FindObjectOfType<MOXTools>();
+  if (tools_) {
+    // Toasts join the service object's children at the end, so the new ones are the unseen tail:
+    // a look costs the toasts made since the last one, not every toast on screen.
+    const engine::Transform& parent = tools_->transform();
+    const auto seen = [&](int i) {
+      const engine::ObjectRef ref = parent.GetChild(i).gameObject().ref();
+      return seenToasts_.contains({ref.slot(), ref.generation()});
+    };
+    int first = parent.childCount();
+    while (first > 0 && !seen(first - 1)) --first;
+    for (int i = first; i < parent.childCount(); ++i) {
+      const engine::GameObject& child = parent.GetChild(i).gameObject();
+      seenToasts_.insert({child.ref().slot(), child.ref().generation()});
+      if (!child.GetComponent<MOXToast>()) continue;
+      if (const auto* label = child.GetComponentInChildren<engine::Text>())
+        output_.Line(Now(), {{"toast", label->text}, {"fontSize", label->fontSize}});
+    }
   }
   if (world_.time().timeScale != lastTimeScale_) {
     lastTimeScale_ = world_.time().timeScale;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/mox_ad_editor.h"
+#include "platform/core/ref.h"
 #include "platform/core/world.h"
 #include "platform/native/native_binding.h"
 #include "replay_event.h"
@@ -13,6 +14,8 @@
 #include "replay_output.h"
 
 namespace tc {
+
+class MOXTools;
 
 // Runs the ad kit as the game would, on a world stepped without a window, feeds a script's events
 // at their times and writes every decision: native calls, callbacks, log lines, toasts, time-scale
@@ -42,6 +45,7 @@ class ReplaySession {
   engine::World world_;
   std::shared_ptr<engine::NativeLayer> native_;
   engine::NativeBinding binding_;
+  engine::Ref<MOXTools> tools_;
   std::set<std::pair<std::uint32_t, std::uint32_t>> seenToasts_;
   float lastTimeScale_ = 1.0f;
 };

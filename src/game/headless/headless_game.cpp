@@ -83,6 +83,8 @@ int RunHeadlessGame(const GameOptions& options, std::ostream& out, std::ostream&
       if (session.audible())
         std::this_thread::sleep_until(started + std::chrono::duration<double>(world.time().unscaledTime));
     }
+    // The end of a headless run is the app closing: what is kept at quit is kept now.
+    world.Quit();
     for (const ScreenshotRequest& request : options.screenshots)
       if (request.frame > world.time().frameCount)
         throw std::runtime_error("--screenshot: frame " + std::to_string(request.frame) + " comes after the last frame (" +

@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
 
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -61,27 +64,103 @@ bool WriteFileAtomically(const std::filesystem::path& target, const std::string&
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file, std::vector<PreferenceRange> ranges)
+    : file_(std::move(file)), ranges_(std::move(ranges)) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(*file_, ec)) {
+    LogError("preferences: " + file_->string() + " is a folder, not a store file; progress is kept in memory only");
+    file_.reset();
+    return;
+  }
+  Load();
+}
 
 void Preferences::Load() {
   std::ifstream in(*file_, std::ios::binary);
   if (!in) return;  // a fresh install: every key is absent
   std::stringstream text;
   text << in.rdbuf();
+  Json json;
   try {
-    const auto json = nlohmann::json::parse(text.str());
-    std::map<std::string, std::variant<int, float>> loaded;
-    for (const auto& [key, value] : json.at("ints").items()) loaded[key] = value.get<int>();
-    for (const auto& [key, value] : json.at("floats").items()) loaded[key] = value.get<float>();
-    values_ = std::move(loaded);
-  } catch (const nlohmann::json::exception& e) {
-    const std::filesystem::path aside = file_->string() + ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(*file_, aside, ec);
-    LogError("preferences: " + file_->string() + " is damaged (" + e.what() + "); moved to " + aside.string() +
-             ", starting from defaults");
-    values_.clear();
+    json = ParseJson(text.str());
+  } catch (const JsonError& e) {
+    SetAside(std::string("is damaged (") + e.what() + ")");
+    return;
   }
+  if (!json.is_object()) {
+    SetAside("is damaged (not a JSON object)");
+    return;
+  }
+  for (const auto& [name, section] : json.items()) {
+    if (name == "ints" || name == "floats") LoadSection(section, name.c_str(), name == "floats");
+    else LogWarning("preferences: " + file_->string() + ": unknown section \"" + name + "\" ignored");
+  }
+}
+
+// One section's values: each of the right kind is kept (within its key's range), any other is
+// dropped with one line naming the key, so that key reads its default.
+void Preferences::LoadSection(const Json& section, const char* name, bool floats) {
+  const std::string where = "preferences: " + file_->string() + ": ";
+  if (!section.is_object()) {
+    LogError(where + "section \"" + name + "\" is not an object; its values are dropped");
+    return;
+  }
+  for (const auto& [key, value] : section.items()) {
+    const std::string shown = JsonPreview(value);
+    std::optional<Value> read;
+    if (floats && value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+      read = value.get<float>();
+    } else if (!floats && value.is_number_integer()) {
+      // Whole numbers beyond 32 bits take the nearest 32-bit value.
+      const double number = value.is_number_unsigned() ? static_cast<double>(value.get<std::uint64_t>())
+                                                       : static_cast<double>(value.get<std::int64_t>());
+      const double kept = std::clamp(number, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max()));
+      if (kept != number) LogWarning(where + "\"" + key + "\" was " + shown + ", beyond 32 bits; using " + std::to_string(static_cast<int>(kept)));
+      read = static_cast<int>(kept);
+    }
+    if (!read) {
+      LogWarning(where + "\"" + key + "\" holds " + shown + ", not " + (floats ? "a 32-bit number" : "a whole number") +
+                 "; it takes its default");
+      continue;
+    }
+    values_[key] = Kept(key, *read, true);
+  }
+}
+
+void Preferences::SetAside(const std::string& problem) {
+  const std::filesystem::path aside = file_->string() + ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(*file_, aside, ec);
+  if (ec) {
+    // Writing over it would lose what is left of it: this run keeps its progress in memory.
+    LogError("preferences: " + file_->string() + " " + problem + "; it could not be moved aside (" + ec.message() +
+             ") and is left as it is; progress is kept in memory only");
+    file_.reset();
+  } else {
+    LogError("preferences: " + file_->string() + " " + problem + "; moved to " + aside.string() +
+             ", starting from defaults");
+  }
+  values_.clear();
+}
+
+Preferences::Value Preferences::Kept(const std::string& key, Value value, bool logCorrection) const {
+  const auto range = std::find_if(ranges_.begin(), ranges_.end(), [&](const PreferenceRange& r) { return r.key == key; });
+  if (range == ranges_.end()) return value;
+  const bool wantsFloat = range->kind == PreferenceRange::Kind::Float;
+  const bool isFloat = std::holds_alternative<float>(value);
+  const double number = isFloat ? static_cast<double>(std::get<float>(value)) : static_cast<double>(std::get<int>(value));
+  double kept = number;
+  if (isFloat != wantsFloat || !std::isfinite(number)) kept = range->fallback;
+  else kept = std::clamp(number, range->lowest, range->highest);
+  const Value result = wantsFloat ? Value(static_cast<float>(kept)) : Value(static_cast<int>(kept));
+  if (logCorrection && result != value) {
+    std::ostringstream line;
+    line << "preferences: \"" << key << "\" was " << number << ", outside " << range->lowest << " to "
+         << range->highest << "; using " << kept;
+    LogWarning(line.str());
+  }
+  return result;
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -91,7 +170,7 @@ int Preferences::GetInt(const std::string& key, int defaultValue) const {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-  values_[key] = value;
+  values_[key] = Kept(key, value, false);
   dirty_ = true;
 }
 
@@ -102,7 +181,7 @@ float Preferences::GetFloat(const std::string& key, float defaultValue) const {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
-  values_[key] = value;
+  values_[key] = Kept(key, value, false);
   dirty_ = true;
 }
 
@@ -116,7 +195,7 @@ void Preferences::DeleteAll() {
 }
 
 std::string Preferences::ToJson() const {
-  nlohmann::json json = {{"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}};
+  Json json = {{"ints", Json::object()}, {"floats", Json::object()}};
   for (const auto& [key, value] : values_) {
     if (std::holds_alternative<int>(value)) json["ints"][key] = std::get<int>(value);
     else json["floats"][key] = std::get<float>(value);
@@ -133,9 +212,11 @@ bool Preferences::Write(bool sync) {
   if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
   std::string error;
   if (!WriteFileAtomically(*file_, ToJson() + "\n", sync, error)) {
-    LogError("preferences: " + error + "; the previous store is kept");
+    if (!writeFailing_) LogError("preferences: " + error + "; the previous store is kept");
+    writeFailing_ = true;
     return false;
   }
+  writeFailing_ = false;
   dirty_ = false;
   return true;
 }

@@ -4,8 +4,22 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "platform/core/json.h"
 
 namespace engine {
+
+// The values one key may hold. A value outside the range takes the nearest one in it; a value of
+// the wrong kind (or not a finite number) takes the fallback.
+struct PreferenceRange {
+  enum class Kind { Int, Float };
+  std::string key;
+  Kind kind = Kind::Int;
+  double lowest = 0.0;
+  double highest = 0.0;
+  double fallback = 0.0;
+};
 
 // Integers and floats by key. Writes are visible to later reads at once; a store with a file
 // replaces that file atomically when asked (SaveIfChanged, at the end of every frame that changed
@@ -14,9 +28,13 @@ class Preferences {
  public:
   // A store that lives in memory only.
   Preferences() = default;
-  // A store backed by a file; a damaged file is reported in one log line, moved aside
-  // (FILE.damaged) and the store starts empty.
-  explicit Preferences(std::filesystem::path file);
+  // A store backed by a file. A value that does not fit its key (see the ranges) is corrected
+  // with one log line naming the key, and every other value is kept; only a file that is not a
+  // store at all is moved aside (FILE.damaged), so the store starts empty. A path that names a
+  // folder is refused: the store then lives in memory only.
+  explicit Preferences(std::filesystem::path file, std::vector<PreferenceRange> ranges = {});
+  // A store in memory only whose writes keep the ranges.
+  explicit Preferences(std::vector<PreferenceRange> ranges) : ranges_(std::move(ranges)) {}
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   void SetInt(const std::string& key, int value);
@@ -26,8 +44,9 @@ class Preferences {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file now if anything changed since the last write. Returns false (and logs) when
-  // the write failed; the previous file is then left as it was.
+  // Writes the file now if anything changed since the last write. Returns false when the write
+  // failed; the previous file is then left as it was. A failure is logged once, not again until a
+  // write has succeeded.
   bool SaveIfChanged();
   // Writes (if changed) and syncs the file to storage.
   bool Flush();
@@ -40,12 +59,20 @@ class Preferences {
   static std::filesystem::path DefaultPath();
 
  private:
+  using Value = std::variant<int, float>;
+
   bool Write(bool sync);
   void Load();
+  void LoadSection(const Json& section, const char* name, bool floats);
+  void SetAside(const std::string& problem);
+  // The value as its key's range keeps it, logging a correction when asked to.
+  Value Kept(const std::string& key, Value value, bool logCorrection) const;
 
-  std::map<std::string, std::variant<int, float>> values_;
+  std::map<std::string, Value> values_;
   std::optional<std::filesystem::path> file_;
+  std::vector<PreferenceRange> ranges_;
   bool dirty_ = false;
+  bool writeFailing_ = false;
 };
 
 }  // namespace engine

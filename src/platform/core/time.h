@@ -6,6 +6,9 @@ namespace engine {
 struct Time {
   static constexpr float kFixedDeltaTime = 0.02f;
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+  // Fixed steps one frame runs at most: a longest frame at a time scale of 1.2. Game time beyond
+  // them is dropped, so a huge time scale slows the game instead of spinning the loop for ever.
+  static constexpr int kMaxFixedStepsPerFrame = 20;
 
   float deltaTime = 0.0f;          // scaled and clamped frame time
   float unscaledDeltaTime = 0.0f;  // the frame's real duration

@@ -538,7 +538,11 @@ void World::RunPhysics() {
   fixedAccumulator_ += time_.deltaTime;
   const float frameDelta = time_.deltaTime;
   time_.deltaTime = Time::kFixedDeltaTime;
-  while (fixedAccumulator_ + kTimeSlack >= Time::kFixedDeltaTime) {
+  for (int steps = 0; fixedAccumulator_ + kTimeSlack >= Time::kFixedDeltaTime; ++steps) {
+    if (steps == Time::kMaxFixedStepsPerFrame) {
+      fixedAccumulator_ = 0.0f;
+      break;
+    }
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {

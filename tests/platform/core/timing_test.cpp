@@ -71,6 +71,27 @@ TEST(Time, FrameTimeIsScaledAndClampedButRealTimeIsNot) {
   EXPECT_EQ(world.time().frameCount, 1);
 }
 
+class FixedStepCounter : public engine::Component {
+ public:
+  int steps = 0;
+
+ protected:
+  void FixedUpdate() override { ++steps; }
+};
+
+// A time scale of 10^15 asks for 10^16 steps in one frame; the loop runs its cap and goes on.
+TEST(Time, AFrameRunsAtMostItsCapOfFixedStepsAndDropsTheRest) {
+  World world;
+  auto& counter = world.CreateObject("counter").AddComponent<FixedStepCounter>();
+  world.Step(0.0f);  // starts the counter
+  world.time().timeScale = 1e15f;
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(counter.steps, engine::Time::kMaxFixedStepsPerFrame);
+  world.time().timeScale = 1.0f;
+  world.Step(0.02f);
+  EXPECT_EQ(counter.steps, engine::Time::kMaxFixedStepsPerFrame + 1);
+}
+
 TEST(Tweens, MovesEaseOutQuadAndCallTheirCompletionOnce) {
   World world;
   GameObject& mover = world.CreateObject("mover");
