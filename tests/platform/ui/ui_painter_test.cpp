@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -130,6 +131,20 @@ TEST(UiPainter, NineSlicePanelsKeepTheirCornersWhateverTheirSize) {
   EXPECT_EQ(list.vertices[2].position, glm::vec2(172, 400));
   // A panel smaller than two borders shrinks its corners to half its height.
   EXPECT_EQ(list.vertices[36 + 2].position - list.vertices[36 + 1].position, glm::vec2(30, 0));
+}
+
+TEST(UiPainter, AMissingPictureIsReportedOnceAndDrawnAsItsColour) {
+  PainterScene scene;
+  engine::LogCapture log;
+  engine::Image& image = scene.AddImage("lost", {0, 0}, {100, 100});
+  image.sprite = "noSuchPicture";
+  image.color = Tag(5);
+  scene.Paint();
+  scene.Paint();
+  EXPECT_EQ(log.Count("noSuchPicture"), 1);
+  ASSERT_EQ(scene.list.vertices.size(), 4u);
+  EXPECT_EQ(scene.list.vertices[0].uv, scene.painter.atlas().WhiteUv());
+  EXPECT_EQ(scene.list.vertices[0].color, Tag(5));
 }
 
 TEST(UiPainter, PressedButtonsAreDarkerAndSmallerAndDisabledOnesGrey) {
