@@ -64,6 +64,57 @@ TEST_F(JniRewardedVideo, IsInitialisedShownCompletedAndClosedAndPaysOnce) {
   EXPECT_EQ(setting.openid, "openid-5");
 }
 
+TEST(JniBridge, EveryOutboundMethodReachesTheActivityWithTheSignatureItImplies) {
+  engine::LogCapture log;
+  StandIn standIn("");
+  engine::World world;
+  const engine::NativeBinding binding(world, standIn.layer);
+  MOXBridge::RegisterTemplate(world);
+  MOXBridge& b = *world.Instantiate(MOXBridge::kTemplateName).GetComponent<MOXBridge>();
+  b.InitBanner("a", "o", 1, 2);
+  b.ShowBanner(1);
+  b.CloseBanner(1);
+  b.InitInterstitialAd("a", "o", 1, 2);
+  b.ShowInterstitialAd(1);
+  b.InitRewardVideo("a", "o", 1, 2);
+  b.ShowRewardVideo(1);
+  b.InitNativeBanner("a", "o", 1, 2);
+  b.ShowNativeBanner(1);
+  b.CloseNativeBanner(1);
+  b.InitNativeInterstitialAd("a", "o", 1, 2);
+  b.ShowNativeInterstitialAd(1);
+  b.CloseNativeInterstitialAd(1);
+  b.InitNativePatch("a", "o", 1, 2);
+  b.ShowNativePatch(1);
+  b.CloseNativePatch(1);
+  b.InitSpecAd("a", "o", 1, 2);
+  b.ShowSpecAd(1);
+  b.InitFullVideo("a", "o", 1, 2);
+  b.ShowFullVideo(1);
+  b.InitFallsBanner("a", 1, 2);
+  b.ShowFallsBanner(1);
+  b.CloseFallsBanner(1);
+  b.InitFallsInterstitial("a", 1, 2);
+  b.ShowFallsInterstitial(1);
+  b.InitFallsRewardVideo("a", 1, 2);
+  b.ShowFallsRewardVideo(1);
+  b.InitFallsFloatIconAd("a", 1, 2);
+  b.ShowFallsIcon(1);
+  b.CloseFallsIcon(1);
+  b.InitFallsPatch("a", 1, 2);
+  b.ShowFallsPatch(1);
+  b.CloseFallsPatch(1);
+  b.OnQuitGame();
+  b.MoreGame();
+  EXPECT_EQ(b.getWaterFallSetting(2).openid, "openid-2");
+  const std::string calls = standIn.Calls();
+  // 35 methods, getWaterFallSetting twice; only initSpecAd's own exception is logged.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n') + 1, 37) << calls;
+  EXPECT_FALSE(log.Contains("is missing"));
+  EXPECT_THAT(calls, HasSubstr("initWaterFallBannerAd(a, , 1, 2)\nshowWaterFallBannerAd(1)"));
+  EXPECT_THAT(calls, HasSubstr("onQuitGame()\njump(3)\ngetWaterFallSetting(0, 2)\ngetWaterFallSetting(1, 2)"));
+}
+
 class JniLayer : public testing::Test {
  protected:
   JniLayer() { world.CreateObject("SDKManager").AddComponent<nativetest::ReportLog>(reports); }
