@@ -135,6 +135,19 @@ std::optional<MOXAdEditor> AdAssetLoader::ParseSettings(std::string_view text, s
             std::to_string(static_cast<int>(kShortestBannerInterval)) + " second while isRefresh is true";
     return std::nullopt;
   }
+  // The switch request stands the game still: its limits must be real limits.
+  for (const auto& [name, value] : {std::pair<const char*, float>{"switchConnectSeconds", settings.switchConnectSeconds},
+                                    {"switchTimeoutSeconds", settings.switchTimeoutSeconds},
+                                    {"pauseLimitSeconds", settings.pauseLimitSeconds}}) {
+    if (!(value > 0.0f)) {
+      error = std::string(fileName) + ": field \"" + name + "\": must be more than 0 seconds";
+      return std::nullopt;
+    }
+  }
+  if (settings.switchMaxBodyBytes <= 0) {
+    error = std::string(fileName) + ": field \"switchMaxBodyBytes\": must be more than 0";
+    return std::nullopt;
+  }
   return settings;
 }
 

@@ -117,6 +117,26 @@ TEST(AdAssetLoaderTest, ReadsSettingsAndRejectsUnknownOrMistypedFields) {
   EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": expected a 32-bit number, found 1e+39)"));
 }
 
+TEST(AdAssetLoaderTest, ReadsTheSwitchServiceAndPauseLimitsAndRefusesLimitsThatDoNotLimit) {
+  std::string error;
+  const auto settings = AdAssetLoader::ParseSettings(
+      R"({"switchHost": "switch.example:8443", "switchCaFile": "ca.pem", "switchConnectSeconds": 1.5,
+          "switchTimeoutSeconds": 3, "switchMaxBodyBytes": 4096, "pauseLimitSeconds": 20})",
+      "settings.json", error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->switchHost, "switch.example:8443");
+  EXPECT_EQ(settings->switchCaFile, "ca.pem");
+  EXPECT_EQ(settings->switchConnectSeconds, 1.5f);
+  EXPECT_EQ(settings->switchTimeoutSeconds, 3.0f);
+  EXPECT_EQ(settings->switchMaxBodyBytes, 4096);
+  EXPECT_EQ(settings->pauseLimitSeconds, 20.0f);
+  for (const char* bad : {R"({"switchConnectSeconds": 0})", R"({"switchTimeoutSeconds": -1})",
+                          R"({"pauseLimitSeconds": 0})", R"({"switchMaxBodyBytes": 0})"}) {
+    EXPECT_FALSE(AdAssetLoader::ParseSettings(bad, "settings.json", error)) << bad;
+    EXPECT_THAT(error, HasSubstr("must be more than 0"));
+  }
+}
+
 // A folder of placement files that lives as long as the test.
 class AssetFolder : public testing::Test {
  protected:
