@@ -7,16 +7,17 @@
 
 #include "crowd/enemy.h"
 #include "crowd/soldier.h"
+#include "game/game_renderer.h"
 #include "game/render/level_scene.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/png_file.h"
-#include "platform/render/scene_renderer.h"
 
 namespace {
 
-// One frame of level 2 (two gates, two enemy groups, the castle and the tower) with its solution
-// dug and the crowd grown to the given size, 30 enemies in all, drawn offscreen at the game's
-// window size and finished on the GPU. "draw_calls" is what the renderer issued for it.
+// One frame of the game as it plays level 2 (two gates, two enemy groups, the castle and the
+// tower, the screen's UI over them) with its solution dug and the crowd grown to the given size,
+// 30 enemies in all, drawn offscreen at the game's window size and finished on the GPU.
+// "draw_calls" is what the renderer issued for it.
 void BM_DrawLevelFrame(benchmark::State& state) {
   engine::GlSurfaceSettings settings;
   settings.videoDriver = "offscreen";
@@ -33,7 +34,10 @@ void BM_DrawLevelFrame(benchmark::State& state) {
   scene.AddSoldiers(static_cast<int>(state.range(0)) - soldiers);
   scene.AddEnemies(30 - enemies, 8.0f);
   scene.Step(30);
-  engine::SceneRenderer renderer(*surface);
+  scene.Play();
+  scene.Step(2);
+  tc::GameRenderer game(*surface, scene.world().resources());
+  engine::SceneRenderer& renderer = game.scene();
   for (auto _ : state) {
     renderer.Draw(scene.world());
     glFinish();

@@ -25,8 +25,9 @@ constexpr float kPostWidth = 0.14f;
 constexpr glm::vec3 kLabelOffset{0.0f, kPanelHeight + 0.55f, 0.0f};
 constexpr float kLabelSize = 0.8f;
 // Translucent, so that the crowd shows through the panel.
-const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.6f);
-const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.6f);
+// The panel's picture keeps about half of this inside its rim.
+const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.85f);
+const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.85f);
 const glm::vec4 kFrameColor = HexColor(0xF4F7FB);
 
 const std::shared_ptr<engine::Mesh>& GateFrameMesh() {
@@ -62,7 +63,7 @@ void BuildGate(engine::GameObject& root, Effect effect, int amount, glm::vec4 co
   panel.transform().SetLocalPosition({0.0f, kPanelHeight * 0.5f, 0.0f});
   panel.transform().SetLocalScale({kTriggerSize.x, kPanelHeight, 1.0f});
   auto& renderer = panel.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = "gate";
+  renderer.sprite = kGatePanelSprite;
   engine::GameObject& label = world.CreateObject("Label", &root);
   label.transform().SetLocalPosition(kLabelOffset);
   auto& text = label.AddComponent<engine::TextMesh>();
@@ -78,6 +79,26 @@ void BuildGate(engine::GameObject& root, Effect effect, int amount, glm::vec4 co
 }
 
 }  // namespace
+
+std::shared_ptr<const engine::Texture> GatePanelPicture() {
+  constexpr int kWidth = 96, kHeight = 48, kRim = 3;
+  auto picture = std::make_shared<engine::Texture>();
+  picture->width = kWidth;
+  picture->height = kHeight;
+  picture->rgba.reserve(kWidth * kHeight * 4);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool rim = x < kRim || y < kRim || x >= kWidth - kRim || y >= kHeight - kRim;
+      // Denser towards the bottom, with two diagonal stripes of sheen.
+      const float depth = static_cast<float>(y) / static_cast<float>(kHeight - 1);
+      const int diagonal = (x + y) % 64;
+      const bool sheen = (diagonal >= 14 && diagonal < 20) || (diagonal >= 24 && diagonal < 27);
+      const float alpha = rim ? 1.0f : 0.42f + 0.18f * depth + (sheen ? 0.2f : 0.0f);
+      picture->rgba.insert(picture->rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
+    }
+  picture->version = 1;
+  return picture;
+}
 
 void BuildMultiplierGateTemplate(engine::GameObject& root) {
   BuildGate(root, Effect::Multiplier, kMultiplierAmount, kMultiplierColor);

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "platform/core/game_object.h"
+#include "platform/render/texture.h"
 
 namespace tc {
 
@@ -12,5 +15,10 @@ inline constexpr const char* kSubtractorGateTemplate = "SubtractorGate";
 void BuildMultiplierGateTemplate(engine::GameObject& root);
 // A subtractor gate "-5", built like the multiplier but red.
 void BuildSubtractorGateTemplate(engine::GameObject& root);
+
+// The sprite name of the gates' panels, and the picture drawn for it: a pane of glass, white so
+// that the gate's colour tints it, with a solid rim and two faint sheen stripes.
+inline constexpr const char* kGatePanelSprite = "gate";
+std::shared_ptr<const engine::Texture> GatePanelPicture();
 
 }  // namespace tc

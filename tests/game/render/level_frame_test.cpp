@@ -6,6 +6,7 @@
 #include "crowd/amount_effector.h"
 #include "crowd/soldiers_parent.h"
 #include "game/render/level_scene.h"
+#include "game/templates/gate_template.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_test_surface.h"
 #include "platform/render/mesh_filter.h"
@@ -53,7 +54,9 @@ class LevelFrame : public ::testing::Test {
  protected:
   static constexpr glm::ivec2 kScreen{270, 480};
 
-  LevelFrame() : scene(0, kScreen), renderer(TestSurface()) {}
+  LevelFrame() : scene(0, kScreen), renderer(TestSurface()) {
+    renderer.SetSpritePicture(tc::kGatePanelSprite, tc::GatePanelPicture());
+  }
 
   engine::Texture Draw(const char* name) {
     renderer.Draw(scene.world());
