@@ -204,9 +204,17 @@ void SceneRenderer::Draw(World& world) {
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& viewProjection) {
+  // Looking down, every direction in view is below the horizon, which is the clear colour.
+  const glm::mat4 inverse = glm::inverse(viewProjection);
+  bool skyInView = false;
+  for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+    const glm::vec4 nearPoint = inverse * glm::vec4(corner, -1.0f, 1.0f), farPoint = inverse * glm::vec4(corner, 1.0f, 1.0f);
+    skyInView = skyInView || farPoint.y / farPoint.w > nearPoint.y / nearPoint.w;
+  }
+  if (!skyInView) return;
   const ShaderProgram& sky = *programs_->sky;
   sky.Use();
-  glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+  glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(look.skyTop));
   glUniform3fv(sky.Location("uSkyHorizon"), 1, glm::value_ptr(look.skyHorizon));
   // Drawn after the opaque things at the far plane, so it only shades the pixels they left.
@@ -266,6 +274,7 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
     } else if (auto* shadow = dynamic_cast<const BlobShadow*>(c)) {
       const glm::vec3 at = glm::vec3(matrix[3]) - glm::vec3(0.0f, shadow->height, 0.0f);
       const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(shadow->radius));
+      if (!MayBeVisible(frame.viewProjection * model, glm::vec3(-1.0f, 0.0f, -1.0f), glm::vec3(1.0f, 0.0f, 1.0f))) continue;
       frame.items.push_back({.key = static_cast<std::uint64_t>(Pass::Shadow) << 62,
                              .pass = Pass::Shadow,
                              .mesh = meshes_.Get(groundQuad_),
