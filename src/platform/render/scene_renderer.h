@@ -27,7 +27,7 @@ class TextMesh;
 struct SceneLook {
   glm::vec3 skyTop{0x8F / 255.0f, 0xD3 / 255.0f, 0xFF / 255.0f};
   glm::vec3 skyHorizon{0xDF / 255.0f, 0xF4 / 255.0f, 0xFF / 255.0f};
-  glm::vec3 lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));  // the way it travels: from above-left-front
+  glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.3f));  // the way the light travels
   glm::vec3 lightColor{1.0f, 0.97f, 0.9f};
   float ambient = 0.45f;
   glm::vec2 fogRange{40.0f, 110.0f};  // world distances where the haze starts and is full
