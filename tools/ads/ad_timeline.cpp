@@ -1,7 +1,7 @@
 #include "ad_timeline.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -37,7 +37,6 @@ class TimelineRecorder {
   void Take(double t, std::span<const ReplayOutput::Field> fields) {
     const auto& [name, value] = fields.front();
     if (name == "request") OnRequest(t, value.get<std::string>());
-    else if (name == "banner") feedAt_ = -1.0;  // a switch's show is the kit's, not a request's
     else if (name == "native") OnNativeCall(t, value.get<std::string>(), *Member(fields, "args"));
     else if (name == "log") OnLog(t, value.get<std::string>());
     else if (name == "report") OnReport(t, value.get<std::string>(), Member(fields, "param")->get<std::string>());
@@ -87,8 +86,12 @@ class TimelineRecorder {
     } else if (line == kNoRecord) {
       Hold(t, key, "no placement");
     } else if (line.starts_with(kCoolDown)) {
-      const double left = std::stod(std::string(line.substr(kCoolDown.size())));
-      Hold(t, CoolingKey(left), "cool-down").left = left;
+      // The seconds left, then "秒".
+      const std::string rest(line.substr(kCoolDown.size()));
+      char* end = nullptr;
+      const double left = std::strtod(rest.c_str(), &end);
+      if (end == rest.c_str()) Hold(t, feedKey_, "cool-down");
+      else Hold(t, CoolingKey(left), "cool-down").left = left;
     }
   }
 

@@ -1,5 +1,6 @@
 #include "game_trace.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/json_lines.h"
