@@ -1,5 +1,6 @@
 #include "game/window/window_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -42,9 +43,12 @@ int RunWindowGame(const GameOptions& options, std::ostream& out, std::ostream& e
     const engine::FramePacer& pacer = app->pacer();
     session.Trace("frameTimes", {{"frames", pacer.frames()},
                                  {"slowestFrame", pacer.slowestFrame()},
-                                 {"slowestMs", Milliseconds(pacer.slowestFrameSeconds())}});
+                                 {"slowestMs", Milliseconds(pacer.slowestFrameSeconds())},
+                                 {"slowestSteadyMs", Milliseconds(pacer.slowestSteadyFrameSeconds())},
+                                 {"meanMs", Milliseconds(world.time().unscaledTime / std::max(1L, pacer.frames()))}});
     engine::OrderedJson outcome = session.Outcome();
     outcome["slowestFrameMs"] = Milliseconds(pacer.slowestFrameSeconds());
+    outcome["slowestSteadyFrameMs"] = Milliseconds(pacer.slowestSteadyFrameSeconds());
     out << engine::JsonText(outcome) << '\n';
     if (options.dumpPrefs) out << session.PrefsDump() << '\n';
     return 0;

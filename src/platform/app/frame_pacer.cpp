@@ -1,5 +1,6 @@
 #include "platform/app/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace engine {
@@ -14,10 +15,13 @@ double FramePacer::BeginFrame(int frameRate) {
   ++frames_;
   const bool measured = started_;
   const double seconds = measured ? std::chrono::duration<double>(now - frameStart_).count() : SlotSeconds(frameRate);
+  // The time since the last start is the duration of the frame before this one.
+  const long previous = frames_ - 1;
   if (measured && seconds > slowest_) {
     slowest_ = seconds;
-    slowestFrame_ = frames_;
+    slowestFrame_ = previous;
   }
+  if (measured && previous > kWarmUpFrames) slowestSteady_ = std::max(slowestSteady_, seconds);
   started_ = true;
   frameStart_ = now;
   const auto slot = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(SlotSeconds(frameRate)));

@@ -17,6 +17,9 @@ class FramePacer {
   };
   // The rate used when the world asks for none (-1: as fast as the display).
   static constexpr int kDefaultFrameRate = 60;
+  // Frames that warm up (shaders compiled and meshes uploaded on first use) before the steady
+  // figures count.
+  static constexpr long kWarmUpFrames = 60;
 
   FramePacer();
   explicit FramePacer(TimeSource source) : source_(std::move(source)) {}
@@ -30,9 +33,11 @@ class FramePacer {
   void Restart() { started_ = false; }
 
   // The longest frame measured so far, start to start, in seconds, and which frame it was
-  // (frames count from 1; the first frame has no measured duration); 0 before the second frame.
+  // (frames count from 1; a frame is measured when the next one starts); 0 before the second frame.
   double slowestFrameSeconds() const { return slowest_; }
   long slowestFrame() const { return slowestFrame_; }
+  // The same for the frames after the warm-up; 0 until there are any.
+  double slowestSteadyFrameSeconds() const { return slowestSteady_; }
   long frames() const { return frames_; }
 
  private:
@@ -45,6 +50,7 @@ class FramePacer {
   long frames_ = 0;
   double slowest_ = 0.0;
   long slowestFrame_ = 0;
+  double slowestSteady_ = 0.0;
 };
 
 }  // namespace engine

@@ -36,6 +36,19 @@ TEST(FramePacer, SleepsOutEachSlotAndReportsTheRealFrameTimes) {
   EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.02, 1e-6);
 }
 
+TEST(FramePacer, TheSteadySlowestFrameLeavesTheWarmUpOut) {
+  FakeTime time;
+  FramePacer pacer(time.Source());
+  for (long frame = 1; frame <= FramePacer::kWarmUpFrames + 10; ++frame) {
+    pacer.BeginFrame(50);
+    time.now += frame == 2 ? 200ms : frame == FramePacer::kWarmUpFrames + 5 ? 30ms : 1ms;  // a first draw, a hitch
+    pacer.EndFrame();
+  }
+  EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.2, 1e-6);
+  EXPECT_EQ(pacer.slowestFrame(), 2);
+  EXPECT_NEAR(pacer.slowestSteadyFrameSeconds(), 0.03, 1e-6);
+}
+
 TEST(FramePacer, AnOverrunningFrameIsFollowedAtOnceWithoutACatchUpBurst) {
   FakeTime time;
   FramePacer pacer(time.Source());
@@ -44,7 +57,7 @@ TEST(FramePacer, AnOverrunningFrameIsFollowedAtOnceWithoutACatchUpBurst) {
   pacer.EndFrame();
   EXPECT_EQ(time.slept, 0ms);
   EXPECT_NEAR(pacer.BeginFrame(50), 0.07, 1e-6);
-  EXPECT_EQ(pacer.slowestFrame(), 2);
+  EXPECT_EQ(pacer.slowestFrame(), 1);
   time.now += 1ms;
   pacer.EndFrame();
   EXPECT_EQ(time.slept, 19ms);  // a whole slot from the late start, not a short one
