@@ -11,6 +11,7 @@
 #include "ads/ad_asset_loader.h"
 #include "game_trace.h"
 #include "kit_arguments.h"
+#include "platform/core/log.h"
 #include "platform/core/time_limits.h"
 #include "replay_event.h"
 #include "replay_session.h"
@@ -108,8 +109,17 @@ int Check(tc::KitArguments& kit, const std::string& rulesFile, const std::string
     std::cerr << rulesPath.string() << ": no rules for the channel " << tc::NameOf(options->channel) << '\n';
     return kBadInput;
   }
+  // A placement file that cannot be read is skipped by the loader with an error line; a check
+  // without it would judge a set the build does not have.
+  int unreadable = 0;
+  engine::SetLogSink([&unreadable](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) ++unreadable;
+    std::cerr << line << '\n';
+  });
   const std::vector<tc::AdData> placements =
       tc::AdAssetLoader(engine::Resources(options->assets)).LoadChannel(options->channel);
+  engine::SetLogSink({});
+  if (unreadable > 0) return kBadInput;
   std::vector<tc::Finding> findings = tc::CheckPlacements(channelRules->second, placements, kit.settings());
   if (!traceFile.empty()) {
     const std::optional<tc::Timeline> timeline = ReadTimeline(kit, *options, traceFile, true);

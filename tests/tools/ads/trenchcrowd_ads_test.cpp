@@ -100,6 +100,19 @@ TEST(TrenchcrowdAdsTest, ATimelineOfAPlaySessionIsCheckedAgainstTheChannelsStore
   EXPECT_THAT(broken.output, testing::HasSubstr(R"({"rule":"quietStartSeconds","placement":"nat","at":40.017,)"));
 }
 
+TEST(TrenchcrowdAdsTest, ACheckOfASetWithAnUnreadablePlacementIsBadInput) {
+  const auto assets = std::filesystem::temp_directory_path() / ("tc_ads_check_bad_" + std::to_string(getpid()));
+  std::filesystem::create_directories(assets / "ads/Init/VIVO");
+  std::filesystem::copy_file(std::filesystem::path(TC_ASSETS_DIR) / "ads/store-rules.json", assets / "ads/store-rules.json");
+  std::ofstream(assets / "ads/settings.json") << "{}";
+  std::ofstream(assets / "ads/Init/VIVO/nat.json") << R"({"type": "VIVOData", "adType": "initNativeInterstitialAd",
+                                                         "showKey": "nat", "isCD": true, "CDTime": "30"})";
+  const Outcome outcome = RunTool("check --channel VIVO --assets " + assets.string());
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+  EXPECT_THAT(outcome.output, testing::HasSubstr("nat.json: field \"CDTime\": expected a 32-bit whole number"));
+  std::filesystem::remove_all(assets);
+}
+
 struct BadCall {
   std::string arguments;
   std::string message;
