@@ -12,7 +12,7 @@ namespace tc {
 
 void MOXToast::RegisterTemplate(engine::World& world) {
   world.RegisterTemplate(std::string(kTemplateName), [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({900.0f, 160.0f});
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({680.0f, 140.0f});
     // Toasts only show; touches go through to the game.
     root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     root.AddComponent<MOXToast>();
