@@ -125,7 +125,9 @@ void MOXPanel::Adapt() {
   const bool landscape = device.screenWidth > device.screenHeight;
   const float target = landscape ? 0.85f * rootSize.y : 0.8f * rootSize.x;
   const float side = landscape ? size.y : size.x;
-  if (side > 0.0f && side < target) panel->transform().SetLocalScale({target / side, target / side, 0.0f});
+  // The depth scale stays 1: a flat (0) scale would leave the rectangles without an inverse, and
+  // touches could no longer find the close button on a scaled background.
+  if (side > 0.0f && side < target) panel->transform().SetLocalScale({target / side, target / side, 1.0f});
 
   content->color = config.color == MOXWordColor::WHITE ? glm::vec4(1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   SetPicture(*close, world(), config.close);

@@ -171,10 +171,20 @@ TEST_F(AuthoredLooks, ABackgroundNarrowerThanEightTenthsOfTheRootIsScaledUpAndAW
   ASSERT_GT(0.8f * rootWidth, 700.0f);
   ASSERT_LT(0.8f * rootWidth, 900.0f);
   const float k = 0.8f * rootWidth / 700.0f;
-  EXPECT_EQ(ShowPrivacy().panel->transform().localScale(), glm::vec3(k, k, 0.0f));
+  EXPECT_EQ(ShowPrivacy().panel->transform().localScale(), glm::vec3(k, k, 1.0f));
 
   Start(Channel::OPPO, engine::Resources(root), 1080, 2340);
   EXPECT_EQ(ShowPrivacy().panel->transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(AuthoredLooks, TheCloseButtonOfAScaledBackgroundStillTakesTouches) {
+  Look("default.json", "bg700");
+  Start(Channel::NONE, engine::Resources(root));
+  MOXPrivacyPolicy& privacy = ShowPrivacy();
+  ASSERT_GT(privacy.panel->transform().localScale().x, 1.0f);
+  world->Step(kFrame);
+  Tap(privacy.close->rectTransform()->ScreenCenter());
+  EXPECT_FALSE(privacy.gameObject().activeSelf());
 }
 
 TEST_F(AuthoredLooks, OnALandscapeScreenTheHeightIsCompared) {
@@ -182,7 +192,7 @@ TEST_F(AuthoredLooks, OnALandscapeScreenTheHeightIsCompared) {
   Start(Channel::NONE, engine::Resources(root), 2340, 1080);
   const float rootHeight = tools->gameObject().GetComponent<engine::RectTransform>()->rect().size.y;
   const float k = 0.85f * rootHeight / 100.0f;
-  EXPECT_EQ(ShowPrivacy().panel->transform().localScale(), glm::vec3(k, k, 0.0f));
+  EXPECT_EQ(ShowPrivacy().panel->transform().localScale(), glm::vec3(k, k, 1.0f));
 }
 
 TEST_F(AuthoredLooks, AMissingChannelLookFallsBackToTheDefaultWithOneLine) {
