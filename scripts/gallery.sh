@@ -3,7 +3,8 @@
 # (its authored solution, headless and offscreen: no display needed) to FOLDER (default
 # build/gallery) for a person to look at: the start, digging, a gate, a fight, the tower and the
 # level-complete screen; and the simulated ads over the menu: a rewarded video counting down, the
-# same video at its end with its close control, a banner and an interstitial.
+# same video at its end with its close control, a banner and an interstitial; and every screen
+# (21- onward), the tutorial's spotlights and a toast.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 folder="${1:-$root/build/gallery}"
@@ -61,15 +62,15 @@ screen() {  # screen NAME STORE SCRIPT FRAME
     --screenshot "$4:$folder/$1.png" >/dev/null 2>>"$log"
   rm -f "$prefs" "$script"
 }
-screen 10-menu "$veteran" '' 20
-screen 11-game "$veteran" '{"frame": 5, "tap": "play"}\n' 60
-screen 12-level-complete "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "key": "C"}\n' 60
-screen 13-game-over "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 60
-screen 14-game-over-scaling-in "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 36
-screen 15-settings "$veteran" '{"frame": 5, "tap": "settings"}\n' 40
-screen 16-shop "$veteran" '{"frame": 5, "tap": "shop"}\n' 40
-screen 17-tutorial-retry "$newcomer" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 150
-screen 18-tutorial-coin-offer "$coinStep" '' 120
-screen 19-tutorial-upgrade "$coinStep" '{"frame": 130, "tap": "getCoin"}\n' 250
-screen 20-toast "$veteran" '{"frame": 5, "tap": "boxVideo"}\n' 30
+screen 21-menu "$veteran" '' 20
+screen 22-game "$veteran" '{"frame": 5, "tap": "play"}\n' 60
+screen 23-level-complete "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "key": "C"}\n' 60
+screen 24-game-over "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 60
+screen 25-game-over-scaling-in "$veteran" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 36
+screen 26-settings "$veteran" '{"frame": 5, "tap": "settings"}\n' 40
+screen 27-shop "$veteran" '{"frame": 5, "tap": "shop"}\n' 40
+screen 28-tutorial-retry "$newcomer" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 150
+screen 29-tutorial-coin-offer "$coinStep" '' 120
+screen 30-tutorial-upgrade "$coinStep" '{"frame": 130, "tap": "getCoin"}\n' 250
+screen 31-toast "$veteran" '{"frame": 5, "tap": "boxVideo"}\n' 30
 echo "gallery: $(ls "$folder"/*.png | wc -l) pictures in $folder"
