@@ -130,36 +130,37 @@ void UiPainter::PaintImage(const Image& image, const Frame& frame, glm::vec4 col
     return;
   }
 
+  // A piece of the rectangle, from its top-left to its bottom-right corner in local space.
+  auto piece = [&](glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight) {
+    const glm::vec2 corners[4] = {frame.squeeze(ToScreen(toWorld, {topLeft.x, bottomRight.y})), frame.squeeze(ToScreen(toWorld, topLeft)),
+                                  frame.squeeze(ToScreen(toWorld, {bottomRight.x, topLeft.y})), frame.squeeze(ToScreen(toWorld, bottomRight))};
+    Quad(out, corners, uvTopLeft, uvBottomRight, colour);
+  };
   const UiPicture* picture = image.sprite.empty() ? nullptr : pictures_.Find(image.sprite);
   if (!picture) {
+    // Every corner samples the white block's centre, so the colour shows unfiltered to the edges.
     const glm::vec2 white = atlas_->WhiteUv();
-    const glm::vec2 corners[4] = {frame.squeeze(ToScreen(toWorld, r.min)), frame.squeeze(ToScreen(toWorld, {r.min.x, r.max().y})),
-                                  frame.squeeze(ToScreen(toWorld, r.max())), frame.squeeze(ToScreen(toWorld, {r.max().x, r.min.y}))};
-    Quad(out, corners, white, white, colour);
+    piece({r.min.x, r.max().y}, {r.max().x, r.min.y}, white, white);
     return;
   }
 
   // Nine slices: the border keeps its size (one picture pixel per canvas unit, less when the
-  // rectangle is too small for it) and the middle stretches.
+  // rectangle is too small for it) and the middle stretches. Without a border only the middle
+  // slice has room, and it is the whole picture.
   const AtlasRect& texels = picture->rect;
-  const float border = std::min({static_cast<float>(picture->border), r.size.x * 0.5f, r.size.y * 0.5f});
-  const float texelBorder = picture->border > 0 ? static_cast<float>(picture->border) : 0.0f;
+  const auto texelBorder = static_cast<float>(picture->border);
+  const float border = std::min({texelBorder, r.size.x * 0.5f, r.size.y * 0.5f});
   const float xs[4] = {r.min.x, r.min.x + border, r.max().x - border, r.max().x};
   const float ys[4] = {r.max().y, r.max().y - border, r.min.y + border, r.min.y};  // top down, like texture rows
-  const float us[4] = {static_cast<float>(texels.x), texels.x + texelBorder, texels.x + texels.width - texelBorder,
-                       static_cast<float>(texels.x + texels.width)};
-  const float vs[4] = {static_cast<float>(texels.y), texels.y + texelBorder, texels.y + texels.height - texelBorder,
-                       static_cast<float>(texels.y + texels.height)};
-  const int slices = picture->border > 0 ? 3 : 1;
-  const int step = picture->border > 0 ? 1 : 3;
-  for (int row = 0; row < slices; ++row)
-    for (int column = 0; column < slices; ++column) {
-      const int x0 = column * step, x1 = column * step + step, y0 = row * step, y1 = row * step + step;
-      if (xs[x1] <= xs[x0] || ys[y0] <= ys[y1]) continue;
-      const glm::vec2 corners[4] = {frame.squeeze(ToScreen(toWorld, {xs[x0], ys[y1]})), frame.squeeze(ToScreen(toWorld, {xs[x0], ys[y0]})),
-                                    frame.squeeze(ToScreen(toWorld, {xs[x1], ys[y0]})), frame.squeeze(ToScreen(toWorld, {xs[x1], ys[y1]}))};
-      Quad(out, corners, atlas_->Uv({us[x0], vs[y0]}), atlas_->Uv({us[x1], vs[y1]}), colour);
-    }
+  const auto left = static_cast<float>(texels.x), top = static_cast<float>(texels.y);
+  const auto right = static_cast<float>(texels.x + texels.width), bottom = static_cast<float>(texels.y + texels.height);
+  const float us[4] = {left, left + texelBorder, right - texelBorder, right};
+  const float vs[4] = {top, top + texelBorder, bottom - texelBorder, bottom};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      if (xs[column] < xs[column + 1] && ys[row] > ys[row + 1])
+        piece({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, atlas_->Uv({us[column], vs[row]}),
+              atlas_->Uv({us[column + 1], vs[row + 1]}));
 }
 
 void UiPainter::PaintText(const Text& text, const Frame& frame, glm::vec4 colour, UiDrawList& out) {
