@@ -161,6 +161,9 @@ class MOXAdManager : public engine::Component {
   // action that ends it; ending a pause twice does nothing.
   AdCallback OpenPause(std::int32_t param);
   void EndPause(std::uint64_t pause);
+  // Parks the resume action of the handle's close report, ending the pause an earlier show of the
+  // same handle left there.
+  void ParkResume(std::map<std::int32_t, AdCallback>& pauseDict, std::int32_t param, AdCallback resumeAction);
   // Ends the pauses whose close report is later than the limit.
   void EndOverduePauses();
   // Runs the parked close callback, then the resume action, of the handle.

@@ -1,5 +1,6 @@
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "ads/mox_ad_manager.h"
 #include "ads/mox_bridge.h"
@@ -149,7 +150,7 @@ void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallba
     case ShowAdType::showInterstitialVideoAd:
       if (!show) break;
       interstitialCloseDict[param] = std::move(callBack);
-      interstitialClosePauseDict[param] = std::move(resumeAction);
+      ParkResume(interstitialClosePauseDict, param, std::move(resumeAction));
       bridge.ShowInterstitialAd(param);
       break;
     case ShowAdType::showRewardVideo:
@@ -159,7 +160,7 @@ void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallba
     case ShowAdType::showNativeInterstitialTemplate:
       if (!show) break;
       nativeInterstitialCloseDict[param] = std::move(callBack);
-      nativeInterstitialClosePauseDict[param] = std::move(resumeAction);
+      ParkResume(nativeInterstitialClosePauseDict, param, std::move(resumeAction));
       bridge.ShowNativeInterstitialAd(param);
       break;
     case ShowAdType::showFullVideo:
@@ -169,7 +170,7 @@ void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallba
     case ShowAdType::closeFallsBanner: bridge.CloseFallsBanner(param); break;
     case ShowAdType::showFallsInterstitial:
       nativeInterstitialCloseDict[param] = std::move(callBack);
-      nativeInterstitialClosePauseDict[param] = std::move(resumeAction);
+      ParkResume(nativeInterstitialClosePauseDict, param, std::move(resumeAction));
       bridge.ShowFallsInterstitial(param);
       break;
     case ShowAdType::showFallsRewardVideo: ShowRewardVideo(param, std::move(callBack), true); break;
@@ -218,6 +219,14 @@ void MOXAdManager::CloseCurrentBanner() {
 void MOXAdManager::Subtraction() {
   const float dt = world().time().unscaledDeltaTime;
   for (auto& [key, left] : CDTimePool) left = std::max(0.0f, left - dt);
+}
+
+void MOXAdManager::ParkResume(std::map<std::int32_t, AdCallback>& pauseDict, std::int32_t param, AdCallback resumeAction) {
+  AdCallback& parked = pauseDict[param];
+  // The one close report of the handle will end only the newer pause: the older one ends now (the
+  // newer, already open, keeps game time held).
+  if (parked) std::exchange(parked, {})();
+  parked = std::move(resumeAction);
 }
 
 AdCallback MOXAdManager::OpenPause(std::int32_t param) {

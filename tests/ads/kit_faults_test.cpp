@@ -57,6 +57,17 @@ TEST_F(KitFaults, APausingAdvertisementWithoutCloseReportReleasesGameTimeAfterTh
   EXPECT_EQ(log.Count("mox:::game resum"), 1);
 }
 
+TEST_F(KitFaults, ASecondShowOfTheSameHandleLeavesNoPauseBehindItsOneCloseReport) {
+  PausingInterstitials();
+  Start(Settings(Channel::OPPO));
+  Request("a");
+  Request("a");
+  ASSERT_EQ(world->time().timeScale, 0.0f);
+  Report("onAdClose", "30", "1");
+  Frames(2);
+  EXPECT_EQ(world->time().timeScale, 1.0f);
+}
+
 TEST_F(KitFaults, ATemplateNativeBannerIsClosedAsANativeBanner) {
   Asset(Channel::OPPO, R"({"type": "OPPOData", "adType": "initNativeBannerTemplate", "adId": "1", "param": 5,
                            "showKey": "ban"})");
