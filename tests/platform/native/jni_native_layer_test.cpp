@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ads/ad_kit_world.h"
 #include "ads/mox_bridge.h"
 #include "ads/mox_global.h"
@@ -135,6 +137,20 @@ TEST_F(JniLayer, AMethodTheActivityLacksOrAJavaExceptionIsLoggedAndTheGameGoesOn
   standIn.layer->Call("showBanner", {std::string("1")});
   standIn.layer->Call("showBanner", {std::int32_t{7}});
   EXPECT_EQ(standIn.Calls(), "initSpecAd(a, b, 1, 2)\nshowBanner(7)");
+}
+
+TEST_F(JniLayer, AGameThreadThatTheVmDoesNotKnowIsAttachedForItsCalls) {
+  engine::HostJvm* jvm = engine::HostJvm::Get(TC_JAVA_CLASSES);
+  void* activity = jvm->NewObject(kStandIn, "");
+  std::string calls;
+  std::thread game([&] {
+    engine::JniNativeLayer layer(jvm->vm(), activity);
+    layer.Call("showBanner", {std::int32_t{5}});
+    calls = layer.CallForText("recordedCalls", {});
+  });
+  game.join();
+  jvm->DeleteObject(activity);
+  EXPECT_EQ(calls, "showBanner(5)");
 }
 
 TEST_F(JniLayer, TextsKeepEveryCharacterBothWays) {
