@@ -68,6 +68,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   gpu.boundsMin = low;
   gpu.boundsMax = high;
   gpu.indexCount = static_cast<int>(mesh.triangles.size());
+  gpu.closed = mesh.closed;
 
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -17,6 +17,7 @@ struct GpuMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  bool closed = false;  // see Mesh::closed
   glm::vec3 boundsMin{0.0f};
   glm::vec3 boundsMax{0.0f};
 };

@@ -14,6 +14,9 @@ struct Mesh {
   std::vector<glm::vec2> uv;
   std::vector<std::uint32_t> triangles;  // three indices per triangle
   std::uint64_t version = 0;             // bumped by whoever changes the data
+  // A closed solid whose triangles turn counter-clockwise seen from outside: its inside never
+  // shows, so the renderer skips the triangles facing away.
+  bool closed = false;
 
   void Clear() {
     vertices.clear();

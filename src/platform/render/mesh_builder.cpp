@@ -14,6 +14,16 @@ glm::vec3 Ring(float angle, float radius, float y) { return {radius * std::cos(a
 }  // namespace
 
 MeshBuilder& MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, MeshTag tag) {
+  loose_ = true;
+  return Face(a, b, c, tag);
+}
+
+MeshBuilder& MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, MeshTag tag) {
+  loose_ = true;
+  return Face(a, b, c, tag).Face(a, c, d, tag);
+}
+
+MeshBuilder& MeshBuilder::Face(glm::vec3 a, glm::vec3 b, glm::vec3 c, MeshTag tag) {
   const glm::vec2 uv(tag.part, tag.secondColor ? 1.0f : 0.0f);
   for (const glm::vec3& p : {a, b, c}) {
     mesh_->vertices.push_back(p);
@@ -23,20 +33,20 @@ MeshBuilder& MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, MeshTa
   return *this;
 }
 
-MeshBuilder& MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, MeshTag tag) {
-  return Triangle(a, b, c, tag).Triangle(a, c, d, tag);
+MeshBuilder& MeshBuilder::FaceQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, MeshTag tag) {
+  return Face(a, b, c, tag).Face(a, c, d, tag);
 }
 
 MeshBuilder& MeshBuilder::Box(glm::vec3 center, glm::vec3 size, MeshTag tag) {
   const glm::vec3 h = size * 0.5f;
   auto p = [&](float x, float y, float z) { return center + glm::vec3(x * h.x, y * h.y, z * h.z); };
   // Counter-clockwise seen from outside.
-  Quad(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), tag);      // +z
-  Quad(p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), tag);  // -z
-  Quad(p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), tag);      // +x
-  Quad(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), tag);  // -x
-  Quad(p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), p(-1, 1, -1), tag);      // +y
-  Quad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), tag);  // -y
+  FaceQuad(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), tag);      // +z
+  FaceQuad(p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), tag);  // -z
+  FaceQuad(p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), tag);      // +x
+  FaceQuad(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), tag);  // -x
+  FaceQuad(p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), p(-1, 1, -1), tag);      // +y
+  FaceQuad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), tag);  // -y
   return *this;
 }
 
@@ -47,9 +57,9 @@ MeshBuilder& MeshBuilder::Cylinder(glm::vec3 base, float radius, float height, i
     const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
     const glm::vec3 b0 = base + Ring(a0, radius, 0.0f), b1 = base + Ring(a1, radius, 0.0f);
     const glm::vec3 t0 = top + Ring(a0, radius, 0.0f), t1 = top + Ring(a1, radius, 0.0f);
-    Quad(b0, t0, t1, b1, tag);
-    Triangle(top, t1, t0, tag);
-    Triangle(base, b0, b1, tag);
+    FaceQuad(b0, t0, t1, b1, tag);
+    Face(top, t1, t0, tag);
+    Face(base, b0, b1, tag);
   }
   return *this;
 }
@@ -63,9 +73,9 @@ MeshBuilder& MeshBuilder::Sphere(glm::vec3 center, float radius, int segments, i
   for (int ring = 0; ring < rings; ++ring)
     for (int i = 0; i < segments; ++i) {
       const glm::vec3 a = point(ring, i), b = point(ring, i + 1), c = point(ring + 1, i + 1), d = point(ring + 1, i);
-      if (ring == 0) Triangle(a, c, d, tag);
-      else if (ring == rings - 1) Triangle(a, b, d, tag);
-      else Quad(a, b, c, d, tag);
+      if (ring == 0) Face(a, c, d, tag);
+      else if (ring == rings - 1) Face(a, b, d, tag);
+      else FaceQuad(a, b, c, d, tag);
     }
   return *this;
 }
@@ -84,9 +94,9 @@ MeshBuilder& MeshBuilder::Capsule(glm::vec3 center, float radius, float height, 
   for (int ring = 0; ring < 5; ++ring)
     for (int i = 0; i < segments; ++i) {
       const glm::vec3 a = point(ring, i), b = point(ring, i + 1), c = point(ring + 1, i + 1), d = point(ring + 1, i);
-      if (ring == 0) Triangle(a, c, d, tag);
-      else if (ring == 4) Triangle(a, b, d, tag);
-      else Quad(a, b, c, d, tag);
+      if (ring == 0) Face(a, c, d, tag);
+      else if (ring == 4) Face(a, b, d, tag);
+      else FaceQuad(a, b, c, d, tag);
     }
   return *this;
 }
@@ -99,9 +109,9 @@ MeshBuilder& MeshBuilder::Disc(glm::vec3 center, float radius, float thickness, 
     const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
     const glm::vec3 r0(radius * std::cos(a0), radius * std::sin(a0), 0.0f);
     const glm::vec3 r1(radius * std::cos(a1), radius * std::sin(a1), 0.0f);
-    Triangle(front, front + r0, front + r1, tag);
-    Triangle(back, back + r1, back + r0, tag);
-    Quad(back + r0, back + r1, front + r1, front + r0, tag);
+    Face(front, front + r0, front + r1, tag);
+    Face(back, back + r1, back + r0, tag);
+    FaceQuad(back + r0, back + r1, front + r1, front + r0, tag);
   }
   return *this;
 }
@@ -125,6 +135,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build() {
   }
   built->vertices = std::move(vertices);
   built->uv = std::move(uv);
+  built->closed = !loose_;
+  loose_ = false;
   ++built->version;
   mesh_ = std::make_shared<Mesh>();
   return built;

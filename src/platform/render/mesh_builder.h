@@ -46,11 +46,16 @@ class MeshBuilder {
   MeshBuilder& Disc(glm::vec3 center, float radius, float thickness, int segments, MeshTag tag = {});
 
   int triangleCount() const { return static_cast<int>(mesh_->triangles.size() / 3); }
-  // The finished mesh (the builder starts a new one).
+  // The finished mesh (the builder starts a new one). Every solid is closed and turned outwards,
+  // so a mesh of solids alone is marked closed; one with loose triangles or quads is not.
   std::shared_ptr<Mesh> Build();
 
  private:
+  MeshBuilder& Face(glm::vec3 a, glm::vec3 b, glm::vec3 c, MeshTag tag);
+  MeshBuilder& FaceQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, MeshTag tag);
+
   std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
+  bool loose_ = false;
 };
 
 }  // namespace engine

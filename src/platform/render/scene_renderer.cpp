@@ -440,7 +440,10 @@ void SceneRenderer::DrawItems(Frame& frame) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // The camera's view mirrors the world (its object looks along +z with x to the right), so a
+  // triangle turned counter-clockwise towards the viewer arrives clockwise on the screen.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0);
   Pass current = Pass::Opaque;
   bool first = true;
@@ -469,6 +472,9 @@ void SceneRenderer::DrawItems(Frame& frame) {
         glDisable(GL_POLYGON_OFFSET_FILL);
       }
     }
+    // Only opaque closed solids skip their far sides; a pane or a wall band shows both.
+    if (current == Pass::Opaque && head.mesh->closed) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
     const bool isSprite = current == Pass::Transparent && head.mesh == meshes_.Get(uprightQuad_);
     const ShaderProgram& program = current == Pass::Shadow ? *programs_->shadow : isSprite ? *programs_->sprite : lit;
     program.Use();
@@ -482,6 +488,7 @@ void SceneRenderer::DrawItems(Frame& frame) {
   }
   if (current == Pass::Opaque) DrawSky(frame.viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

@@ -88,6 +88,24 @@ TEST_F(SceneRendererTest, EqualMeshesDrawAsOneInstancedCallAndUploadOnlyWhenChan
   EXPECT_EQ(renderer.meshUploads(), uploads + 2);
 }
 
+TEST_F(SceneRendererTest, AClosedSolidHidesWhatIsInsideIt) {
+  // A red block inside a closed green one, seen from above: skipping the wrong sides would open a
+  // window onto the red one.
+  world.FindWithTag("MainCamera")->transform().SetRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1, 0, 0)));
+  AddBox("Inner", {0.0f, 0.5f, 3.0f}, glm::vec3(0.6f), {1.0f, 0.0f, 0.0f, 1.0f});
+  AddBox("Outer", {0.0f, 0.5f, 3.0f}, glm::vec3(1.5f), {0.0f, 1.0f, 0.0f, 1.0f});
+  const engine::Texture picture = Frame();
+  int red = 0, green = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const glm::vec3 c = PixelAt(picture, x, y);
+      red += c.r > 100.0f && c.g < 60.0f;
+      green += c.g > 150.0f && c.r < 60.0f;
+    }
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(green, 300);
+}
+
 TEST_F(SceneRendererTest, UiListIsDrawnOverTheSceneWithItsPictureClipAndRegisteredShader) {
   auto picture = std::make_shared<engine::Texture>(engine::Texture{.width = 1, .height = 2, .rgba = {255, 0, 0, 255, 0, 0, 255, 255}, .version = 1});
   auto mask = std::make_shared<engine::Material>("TestMask");
