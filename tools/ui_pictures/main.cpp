@@ -1,186 +1,13 @@
 // Draws the UI's pictures in code and writes them as PNG files, with the nine-slice borders in
 // pictures.json: trenchcrowd-ui-pictures OUTPUT_FOLDER (the game reads assets/ui).
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <numbers>
 #include <string>
-#include <vector>
 
-#include "picture_canvas.h"
 #include "platform/core/json.h"
 #include "platform/render/png_file.h"
-
-namespace {
-
-using namespace tc::pictures;
-using glm::vec2;
-using glm::vec4;
-
-vec4 Hex(unsigned rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
-struct Written {
-  std::string name;
-  int border;
-};
-
-// A white panel, radius 40, on a soft shadow that falls a little downward. The panel's edge sits
-// `kPanelMargin` inside the picture, so a panel image is that much larger than the plate it shows.
-constexpr float kPanelMargin = 32.0f;
-PictureCanvas Panel() {
-  PictureCanvas canvas(192, 192);
-  const vec2 min(kPanelMargin), max(192.0f - kPanelMargin);
-  canvas.Shadow(Offset(RoundedBox(min, max, 40.0f), {0.0f, 10.0f}), Hex(0x1B2A4A, 0.30f), 14.0f);
-  canvas.Fill(RoundedBox(min, max, 40.0f), Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-// A button plate, white so that its colour tints it: a lighter face over a darker lip at the bottom.
-PictureCanvas Button() {
-  PictureCanvas canvas(160, 160);
-  canvas.Fill(RoundedBox({2.0f, 6.0f}, {158.0f, 158.0f}, 40.0f), Solid(Hex(0xB8B8B8)));
-  canvas.Fill(RoundedBox({2.0f, 2.0f}, {158.0f, 146.0f}, 40.0f), VerticalGradient(Hex(0xFFFFFF), Hex(0xE6E6E6), 2.0f, 146.0f));
-  // A soft highlight along the top.
-  canvas.Fill(RoundedBox({22.0f, 12.0f}, {138.0f, 34.0f}, 11.0f), Solid(Hex(0xFFFFFF, 0.45f)));
-  return canvas;
-}
-
-// A round-ended bar or backing plate, tinted by its colour.
-PictureCanvas Pill() {
-  PictureCanvas canvas(128, 128);
-  canvas.Fill(RoundedBox({1.0f, 1.0f}, {127.0f, 127.0f}, 63.0f), Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-// A soft white disc: glows and round backings.
-PictureCanvas Glow() {
-  PictureCanvas canvas(128, 128);
-  canvas.Shadow(Circle({64.0f, 64.0f}, 30.0f), Hex(0xFFFFFF), 30.0f);
-  return canvas;
-}
-
-Shape Star(vec2 centre, float outer, float inner) {
-  std::vector<vec2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f - std::numbers::pi_v<float> / 2.0f;
-    const float r = i % 2 == 0 ? outer : inner;
-    points.push_back(centre + r * vec2(std::cos(angle), std::sin(angle)));
-  }
-  return Polygon(points);
-}
-
-// A gold coin with a lighter rim and an embossed star.
-PictureCanvas Coin() {
-  PictureCanvas canvas(128, 128);
-  const vec2 c(64.0f, 64.0f);
-  canvas.Fill(Circle(c + vec2(0.0f, 4.0f), 58.0f), Solid(Hex(0xD99A12)));
-  canvas.Fill(Circle(c, 58.0f), Solid(Hex(0xFFE27A)));
-  canvas.Fill(Circle(c, 47.0f), VerticalGradient(Hex(0xFFD24D), Hex(0xFFB21F), 17.0f, 111.0f));
-  canvas.Fill(Star(c + vec2(0.0f, 3.0f), 30.0f, 13.0f), Solid(Hex(0xE69A10)));
-  canvas.Fill(Star(c, 30.0f, 13.0f), Solid(Hex(0xFFF1B0)));
-  return canvas;
-}
-
-// A gold star for the level-complete screen.
-PictureCanvas StarPicture() {
-  PictureCanvas canvas(128, 128);
-  const vec2 c(64.0f, 68.0f);
-  canvas.Fill(Offset(Star(c, 60.0f, 27.0f), {0.0f, 4.0f}), Solid(Hex(0xE09A00)));
-  canvas.Fill(Star(c, 60.0f, 27.0f), VerticalGradient(Hex(0xFFE866), Hex(0xFFB800), 8.0f, 120.0f));
-  return canvas;
-}
-
-// The attack upgrade: a sword pointing up and to the right.
-PictureCanvas Sword() {
-  PictureCanvas canvas(128, 128);
-  const vec2 tip(108.0f, 20.0f), hilt(44.0f, 84.0f);
-  canvas.Fill(Polygon({tip, hilt + vec2(-9.0f, -9.0f), hilt + vec2(9.0f, 9.0f)}), Solid(Hex(0xDDE6F0)));
-  canvas.Fill(Polygon({tip, hilt, hilt + vec2(9.0f, 9.0f)}), Solid(Hex(0xA9B6C6)));
-  canvas.Fill(Capsule(hilt + vec2(-4.0f, 2.0f), {20.0f, 108.0f}, 7.0f), Solid(Hex(0x8A5A32)));
-  canvas.Fill(Capsule(hilt + vec2(-18.0f, -18.0f), hilt + vec2(16.0f, 16.0f), 7.0f), Solid(Hex(0xFFC83D)));
-  canvas.Fill(Circle({18.0f, 110.0f}, 9.0f), Solid(Hex(0xFFC83D)));
-  return canvas;
-}
-
-// The health upgrade: a red heart.
-PictureCanvas Heart() {
-  PictureCanvas canvas(128, 128);
-  const Shape heart = Union(Union(Circle({42.0f, 46.0f}, 28.0f), Circle({86.0f, 46.0f}, 28.0f)),
-                            Polygon({{17.0f, 58.0f}, {111.0f, 58.0f}, {64.0f, 112.0f}}));
-  canvas.Fill(Offset(heart, {0.0f, 4.0f}), Solid(Hex(0xB8232D)));
-  canvas.Fill(heart, VerticalGradient(Hex(0xFF6B6B), Hex(0xE8423B), 18.0f, 112.0f));
-  canvas.Fill(Circle({40.0f, 40.0f}, 9.0f), Solid(Hex(0xFFFFFF, 0.55f)));
-  return canvas;
-}
-
-// The crowd upgrade: two soldiers side by side.
-PictureCanvas People() {
-  PictureCanvas canvas(128, 128);
-  auto soldier = [&](vec2 at, float size, vec4 body) {
-    canvas.Fill(RoundedBox(at + vec2(-20.0f, 0.0f) * size, at + vec2(20.0f, 46.0f) * size, 16.0f * size), Solid(body));
-    canvas.Fill(Circle(at + vec2(0.0f, -16.0f) * size, 15.0f * size), Solid(Hex(0xFFD2A6)));
-  };
-  soldier({84.0f, 66.0f}, 0.9f, Hex(0x1F5ED6));
-  soldier({48.0f, 72.0f}, 1.0f, Hex(0x2F7BFF));
-  return canvas;
-}
-
-// The reward box: a purple gift box with a gold ribbon and bow.
-PictureCanvas Box() {
-  PictureCanvas canvas(160, 160);
-  canvas.Fill(RoundedBox({22.0f, 62.0f}, {138.0f, 148.0f}, 12.0f), VerticalGradient(Hex(0x9D70FF), Hex(0x6C3FE0), 62.0f, 148.0f));
-  canvas.Fill(RoundedBox({14.0f, 44.0f}, {146.0f, 74.0f}, 10.0f), Solid(Hex(0xB08CFF)));
-  canvas.Fill(RoundedBox({68.0f, 44.0f}, {92.0f, 148.0f}, 4.0f), Solid(Hex(0xFFC83D)));
-  canvas.Fill(Polygon({{80.0f, 44.0f}, {38.0f, 14.0f}, {40.0f, 46.0f}}), Solid(Hex(0xFFB21F)));
-  canvas.Fill(Polygon({{80.0f, 44.0f}, {122.0f, 14.0f}, {120.0f, 46.0f}}), Solid(Hex(0xFFB21F)));
-  canvas.Fill(Circle({80.0f, 44.0f}, 10.0f), Solid(Hex(0xFFE27A)));
-  return canvas;
-}
-
-// A play triangle with rounded corners, white so that its colour tints it.
-PictureCanvas Play() {
-  PictureCanvas canvas(96, 96);
-  const Shape triangle = Polygon({{30.0f, 22.0f}, {30.0f, 74.0f}, {74.0f, 48.0f}});
-  canvas.Fill([=](vec2 p) { return triangle(p) - 6.0f; }, Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-// The settings gear, white.
-PictureCanvas Gear() {
-  PictureCanvas canvas(96, 96);
-  const vec2 c(48.0f, 48.0f);
-  Shape gear = Circle(c, 28.0f);
-  for (int i = 0; i < 8; ++i) {
-    const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
-    const vec2 direction(std::cos(angle), std::sin(angle));
-    gear = Union(gear, Capsule(c + direction * 26.0f, c + direction * 36.0f, 7.0f));
-  }
-  canvas.Fill(Subtract(gear, Circle(c, 12.0f)), Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-// The shop: a white shopping bag.
-PictureCanvas Bag() {
-  PictureCanvas canvas(96, 96);
-  canvas.Fill(Subtract(Capsule({34.0f, 30.0f}, {62.0f, 30.0f}, 16.0f), Capsule({34.0f, 30.0f}, {62.0f, 30.0f}, 9.0f)),
-              Solid(Hex(0xFFFFFF)));
-  canvas.Fill(RoundedBox({16.0f, 34.0f}, {80.0f, 86.0f}, 10.0f), Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-// A white cross for close controls.
-PictureCanvas Cross() {
-  PictureCanvas canvas(96, 96);
-  canvas.Fill(Union(Capsule({26.0f, 26.0f}, {70.0f, 70.0f}, 8.0f), Capsule({70.0f, 26.0f}, {26.0f, 70.0f}, 8.0f)),
-              Solid(Hex(0xFFFFFF)));
-  return canvas;
-}
-
-}  // namespace
+#include "ui_picture_set.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -189,26 +16,14 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  struct Entry {
-    const char* name;
-    PictureCanvas canvas;
-    int border;
-  };
-  const Entry entries[] = {
-      {"panel", Panel(), 72}, {"button", Button(), 56}, {"pill", Pill(), 62},  {"glow", Glow(), 0},
-      {"coin", Coin(), 0},    {"star", StarPicture(), 0}, {"sword", Sword(), 0}, {"heart", Heart(), 0},
-      {"people", People(), 0}, {"box", Box(), 0},       {"play", Play(), 0},   {"gear", Gear(), 0},
-      {"bag", Bag(), 0},      {"cross", Cross(), 0},
-  };
   engine::OrderedJson borders = engine::OrderedJson::object();
-  for (const Entry& entry : entries) {
+  for (const tc::pictures::UiPictureFile& file : tc::pictures::DrawUiPictures()) {
     std::string error;
-    const std::string path = (folder / (std::string(entry.name) + ".png")).string();
-    if (!engine::SavePng(entry.canvas.ToTexture(), path, &error)) {
+    if (!engine::SavePng(file.picture, (folder / (file.name + ".png")).string(), &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
-    if (entry.border > 0) borders[entry.name] = {{"border", entry.border}};
+    if (file.border > 0) borders[file.name] = {{"border", file.border}};
   }
   std::ofstream manifest(folder / "pictures.json");
   manifest << borders.dump(2) << "\n";
