@@ -12,18 +12,27 @@ void AmountEffector::Start() {
 }
 
 int AmountEffector::EffectorTouchedCallback(bool& isMultiplier) {
-  if (effect == Effect::Subtractor) {
-    amount -= 1;
-    ShowLabel();
-    if (amount <= 0) DisableGate();
+  isMultiplier = effect != Effect::Subtractor;
+  switch (effect) {
+    case Effect::Multiplier:
+      return amount;
+    case Effect::Subtractor:
+      amount -= 1;
+      ShowLabel();
+      if (amount <= 0) DisableGate();
+      return amount;
+    case Effect::Adder:
+      // One soldier collects the whole bonus; the gate is spent.
+      DisableGate();
+      return amount;
   }
-  isMultiplier = effect == Effect::Multiplier;
-  return amount;
+  return 0;
 }
 
 void AmountEffector::ShowLabel() {
   // A negative count keeps its own minus sign after the gate's: "-" and -1 read "--1".
-  multiplierText->text = (effect == Effect::Multiplier ? "x" : "-") + std::to_string(amount);
+  const char* sign = effect == Effect::Multiplier ? "x" : effect == Effect::Adder ? "+" : "-";
+  multiplierText->text = sign + std::to_string(amount);
 }
 
 void AmountEffector::DisableGate() {

@@ -1,10 +1,12 @@
 #include "crowd/soldier.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "crowd/amount_effector.h"
+#include "crowd/crowd_limits.h"
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
@@ -139,7 +141,9 @@ void Soldier::CreateDoubles(AmountEffector& effector, int amount) {
   engine::Transform* parent = transform().parent();
   const engine::Placement placement{transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                     parent ? &parent->gameObject() : nullptr};
-  for (int i = 0; i < amount; ++i) {
+  // The crowd is the parent's children; copies stop at its cap.
+  const int room = parent ? kMaxCrowdSize - parent->childCount() : amount;
+  for (int i = 0; i < std::min(amount, room); ++i) {
     engine::GameObject& copy = world().Instantiate(gameObject(), placement);
     // The copy stands inside the gate that made it; it must not trigger it again.
     copy.GetComponent<SoldierDetection>()->AddEffectorToTouchedEffectors(effector);

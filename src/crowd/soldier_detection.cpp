@@ -54,7 +54,7 @@ void SoldierDetection::HandleGate(AmountEffector& gate) {
   touchedAmountEffectors.push_back(handle);
   bool isMultiplier = false;
   const int count = gate.EffectorTouchedCallback(isMultiplier);
-  PlayTrace::Emit("gate", {{"effect", isMultiplier ? "Multiplier" : "Subtractor"}, {"amount", count}});
+  PlayTrace::Emit("gate", {{"effect", EffectName(gate.effect)}, {"amount", count}});
   if (isMultiplier) soldier->CreateDoubles(gate, count);
   else soldier->Die();
 }

@@ -1,5 +1,9 @@
 #include "crowd/soldiers_parent.h"
 
+#include <algorithm>
+
+#include "crowd/crowd_limits.h"
+#include "crowd/soldier.h"
 #include "flow/level.h"
 #include "flow/stored_keys.h"
 #include "flow/ui_manager.h"
@@ -36,7 +40,7 @@ void SoldiersParent::CreatSold() {
 void SoldiersParent::DoubleSold() {
   engine::Transform& root = transform();
   // Copies are appended, so the first n children are exactly the soldiers there before the pass.
-  const int n = root.childCount();
+  const int n = std::min(root.childCount(), kMaxCrowdSize - root.childCount());
   for (int i = 0; i < n; ++i) {
     engine::GameObject& soldier = root.GetChild(i).gameObject();
     world().Instantiate(soldier, {soldier.transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()});
@@ -45,8 +49,17 @@ void SoldiersParent::DoubleSold() {
 
 void SoldiersParent::StopCheckingForGameover() { canCheckForGameover = false; }
 
+void SoldiersParent::RemoveSoldiersOffTheGround() {
+  for (engine::Transform* child : transform().children())
+    if (!ground.Contains(child->position()))
+      if (auto* soldier = child->gameObject().GetComponent<Soldier>()) soldier->Die();
+}
+
 void SoldiersParent::Update() {
   if (world().input().KeyWentDown(engine::Key::D)) DoubleSold();
+  // A soldier past the rim or below the level never comes back: it dies as at a subtractor, so a
+  // crowd that walks away ends the game instead of leaving it running for ever.
+  RemoveSoldiersOffTheGround();
   if (UIManager::gameState == GameState::GAME && canCheckForGameover && transform().childCount() == 0)
     UIManager::setGameoverDelegate.Raise();
   if (curPop < StoredPopLevel(world())) {

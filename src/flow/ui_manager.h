@@ -141,6 +141,9 @@ class UIManager : public engine::Component {
   void RetryButtonCallback();
   // The same retry, for a rewarded video.
   void AdRetryButtonCallback();
+  // The player gives up the level in play: the same reload as retry, with no advertisement and no
+  // tutorial step, so a crowd that is stuck never leaves the game stuck.
+  void RestartButtonCallback();
   // Doubles the crowd for a rewarded video.
   void DoubleSold();
   // Doubles the attack until the next scene load, for a rewarded video.

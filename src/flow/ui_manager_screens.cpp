@@ -152,6 +152,12 @@ void UIManager::RetryButtonCallback() {
   onRetryButtonPressed.Raise();
 }
 
+void UIManager::RestartButtonCallback() {
+  SetMenu();
+  world().LoadScene(kGameScene);
+  onRetryButtonPressed.Raise();
+}
+
 // The rewards below belong to this scene's screens: a video that ends after a reload pays nothing
 // to the screens that replaced them.
 void UIManager::AdRetryButtonCallback() {

@@ -22,6 +22,9 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;       // headless: the fixed frame time
   float seconds = 60.0f;                // real seconds to play; 0 in a window: until it is closed
   bool solution = false;                // play the level's authored solution
+  // With solution: dig these (x, z) strokes instead of the level's own (an empty list: dig nothing).
+  std::optional<std::vector<std::vector<glm::vec2>>> strokes;
+  bool untilOver = false;               // headless: stop as soon as the level is won or lost
   std::string scriptFile;               // JSON lines of input
   bool trace = false;                   // print what happens as JSON lines
   bool dumpPrefs = false;               // print the store at the end

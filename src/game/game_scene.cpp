@@ -23,12 +23,6 @@
 namespace tc {
 namespace {
 
-// The editor values of the dig input, in one place.
-struct DigInputValues {
-  // Two cells: a trench comfortably wider than two soldiers side by side on the levels' grids.
-  std::int32_t holeRadius = 2;
-};
-
 void BuildGameScene(engine::World& world, const std::vector<std::string>& levelTemplates) {
   engine::GameObject& terrainObject = world.CreateObject("Terrain");
   auto& terrain = terrainObject.AddComponent<TerrainGenerator>();
@@ -37,7 +31,7 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
   engine::GameObject& camera = world.Instantiate(kGameCameraTemplate);
   auto& dig = camera.AddComponent<Raycaster>();
   dig.raycasterMask = engine::LayerBit(GameLayers::kDigSurface);
-  dig.holeRadius = DigInputValues{}.holeRadius;
+  dig.holeRadius = kDigHoleRadius;
   dig.terrainGenerator = &terrain;
 
   auto& spawner = world.CreateObject("LevelManager").AddComponent<LevelManager>();
@@ -62,6 +56,7 @@ void RegisterGameTemplates(engine::World& world) {
   world.RegisterTemplate(kSoldierTemplate, BuildSoldierTemplate);
   world.RegisterTemplate(kMultiplierGateTemplate, BuildMultiplierGateTemplate);
   world.RegisterTemplate(kSubtractorGateTemplate, BuildSubtractorGateTemplate);
+  world.RegisterTemplate(kAdderGateTemplate, BuildAdderGateTemplate);
   world.RegisterTemplate(kEnemyTemplate, BuildEnemyTemplate);
   world.RegisterTemplate(kEnemyGroupTemplate, BuildEnemyGroupTemplate);
   world.RegisterTemplate(kCoinTemplate, BuildCoinTemplate);

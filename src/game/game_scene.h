@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace tc {
 // The game scene's name and build index: every reload (retry, next level) loads it anew.
 inline constexpr const char* kGameSceneName = "Game";
 inline constexpr int kGameSceneIndex = 0;
+// The dig input's radius in cells: a trench comfortably wider than two soldiers side by side on
+// the levels' grids.
+inline constexpr std::int32_t kDigHoleRadius = 2;
 
 // Registers every gameplay template under the name its users instantiate.
 void RegisterGameTemplates(engine::World& world);

@@ -104,6 +104,7 @@ GameSession::GameSession(const GameOptions& options, const GameContent& content,
   RegisterGameTemplates(world_);
   RegisterGameScene(world_, RegisterLevelTemplates(world_, content.levels));
   RegisterSandboxScene(world_);
+  WatchTheEnd();
   if (options.trace) StartTrace();
 }
 
@@ -142,6 +143,8 @@ engine::OrderedJson GameSession::Outcome() const {
       {"coins", UIManager::COINS},
       {"soldiers", crowd ? crowd->transform().childCount() : 0},
       {"soldiersMax", soldiersMax_},
+      {"soldiersAtWin", soldiersAtWin_},
+      {"stars", stars_},
       {"enemiesLeft", static_cast<int>(world_.FindObjectsOfType<Enemy>().size())},
       {"cylindersLit", tower ? tower->currentCylinderIndex : 0},
       {"seconds", Millis(world_.time().time)},
@@ -158,11 +161,24 @@ engine::OrderedJson GameSession::Outcome() const {
 
 std::string GameSession::PrefsDump() const { return world_.prefs().ToJson(); }
 
+bool GameSession::IsOver() {
+  return UIManager::gameState == GameState::LEVELCOMPLETE || UIManager::gameState == GameState::GAMEOVER;
+}
+
+void GameSession::WatchTheEnd() {
+  levelCompleteToken_ = Level::onLevelComplete.Subscribe([this] {
+    const SoldiersParent* crowd = world_.FindObjectOfType<SoldiersParent>();
+    soldiersAtWin_ = crowd ? crowd->transform().childCount() : 0;
+    Trace("levelComplete", engine::Json::object());
+  });
+  towerToken_ = UIManager::setLevelCompleteDelegate.Subscribe([this](int stars) {
+    stars_ = stars;
+    Trace("towerComplete", {{"stars", stars}});
+  });
+}
+
 void GameSession::StartTrace() {
   PlayTrace::SetSink([this](std::string_view event, const engine::Json& fields) { Trace(event, fields); });
-  levelCompleteToken_ = Level::onLevelComplete.Subscribe([this] { Trace("levelComplete", engine::Json::object()); });
-  towerToken_ = UIManager::setLevelCompleteDelegate.Subscribe(
-      [this](int stars) { Trace("towerComplete", {{"stars", stars}}); });
 }
 
 void GameSession::Trace(std::string_view event, const engine::Json& fields) {
@@ -219,7 +235,7 @@ void GameSession::DriveSolution(long frame) {
   if (UIManager::gameState != GameState::GAME) return;
   const int stored = world_.prefs().GetInt(StoredPrefsManager::LEVELKEY);
   const LevelDefinition& level = content_.levels[static_cast<size_t>(stored) % content_.levels.size()];
-  for (const SolutionStroke& stroke : level.solution) finger_.Drag(stroke);
+  for (const SolutionStroke& stroke : options_.strokes ? *options_.strokes : level.solution) finger_.Drag(stroke);
   solutionQueued_ = true;
 }
 

@@ -54,6 +54,8 @@ class GameSession {
   // Notes what the frame just stepped changed (the trace of state changes, the largest crowd).
   void AfterFrame();
 
+  // Won or lost: the level-complete or game-over screen is up.
+  static bool IsOver();
   // The play's figures as one JSON object.
   engine::OrderedJson Outcome() const;
   std::string PrefsDump() const;
@@ -61,6 +63,7 @@ class GameSession {
   void Trace(std::string_view event, const engine::Json& fields);
 
  private:
+  void WatchTheEnd();
   void StartTrace();
   void FeedScript(long frame);
   void Tap(const std::string& control);
@@ -76,6 +79,8 @@ class GameSession {
   DesktopAdLayer ads_;  // the native layer, and the simulated ads shown over the game
   Finger finger_;
   int soldiersMax_ = 0;
+  int soldiersAtWin_ = 0;  // the crowd that beat the enemies, which runs for the tower
+  int stars_ = 0;
   GameState lastState_ = GameState::MENU;
   bool solutionQueued_ = false;
   long lastPlayTap_ = -10;

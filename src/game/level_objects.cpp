@@ -99,11 +99,12 @@ void ApplyGround(engine::GameObject& object, const engine::Json& values) {
   SetGroundSize(object, values["size"][0].get<float>(), values["size"][1].get<float>());
 }
 
-constexpr std::array<LevelObjectKind, 8> kKinds{{
+constexpr std::array<LevelObjectKind, 9> kKinds{{
     {kSoldiersParentTemplate, ValidateCrowd, ApplyCrowd, NotWatched},
     {kEnemyGroupTemplate, ValidateEnemyGroup, ApplyEnemyGroup, EnemyGroupWatched},
     {kMultiplierGateTemplate, ValidateGate, ApplyGate, NotWatched},
     {kSubtractorGateTemplate, ValidateGate, ApplyGate, NotWatched},
+    {kAdderGateTemplate, ValidateGate, ApplyGate, NotWatched},
     {kTowerTemplate, NoValues, NothingToApply, NotWatched},
     {kCastleTemplate, NoValues, NothingToApply, NotWatched},
     {kDigSurfaceTemplate, ValidateGround, ApplyGround, NotWatched},

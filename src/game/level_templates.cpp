@@ -2,11 +2,22 @@
 
 #include <memory>
 
+#include "crowd/soldiers_parent.h"
 #include "flow/level.h"
 #include "game/level_objects.h"
+#include "game/templates/ground_template.h"
+#include "terrain/terrain_layout.h"
 
 namespace tc {
 namespace {
+
+// A body this far below the trench floor has fallen off the level.
+constexpr float kFallenBelowFloor = 1.0f;
+
+GroundArea CrowdGround(const LevelDefinition& level) {
+  const TerrainLayout::Extent extent = TerrainLayout::GroundExtent(level.terrain->terrainSettings);
+  return {.min = extent.min, .max = extent.max, .lowestY = -kTrenchFloorDepth - kFallenBelowFloor};
+}
 
 void BuildLevel(engine::GameObject& root, const LevelDefinition& level) {
   engine::World& world = root.world();
@@ -25,6 +36,7 @@ void BuildLevel(engine::GameObject& root, const LevelDefinition& level) {
       kind.apply(o, object.values);
     });
     if (kind.watched(object.values)) component.enemyParentsThatTriggerLevelComplete.push_back(placed.ref());
+    if (auto* crowd = placed.GetComponent<SoldiersParent>()) crowd->ground = CrowdGround(level);
   }
 }
 

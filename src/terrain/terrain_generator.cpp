@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/world.h"
+#include "terrain/terrain_layout.h"
 
 namespace tc {
 
@@ -33,13 +34,10 @@ void TerrainGenerator::BuildGrids(ConfigureGrid&& configure) {
   const std::int32_t columns = std::max(xSubdivisions, 0);
   const std::int32_t rows = std::max(ySubdivisions, 0);
   meshGrids_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), nullptr);
-  // One grid's extent between its first and last cell centres: neighbours share their edge cells.
-  const float step = gridScale * static_cast<float>(gridSize) - gridScale;
-  const glm::vec3 origin = glm::vec3(-1, 0, 0) * step * 0.5f * static_cast<float>(xSubdivisions - 1);
+  const TerrainSettings settings = GetTerrainSettings();
   for (std::int32_t i = 0; i < columns; ++i)
     for (std::int32_t j = 0; j < rows; ++j) {
-      const glm::vec3 position = origin + step * (glm::vec3(1, 0, 0) * static_cast<float>(i)) +
-                                 step * (glm::vec3(0, 0, 1) * static_cast<float>(j));
+      const glm::vec3 position = TerrainLayout::GridPosition(settings, i, j);
       engine::GameObject& object =
           world().Instantiate(meshGridTemplate, engine::Placement{position, glm::quat(1, 0, 0, 0), &gameObject()});
       MeshGrid* grid = object.GetComponent<MeshGrid>();

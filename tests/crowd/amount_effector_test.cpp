@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "crowd/crowd_limits.h"
 #include "crowd_scene.h"
 #include "game/templates/crowd_events.h"
 
@@ -123,6 +124,35 @@ TEST(Gates, ASoldierReenteringAGateItPassedIsLeftAlone) {
   }
   scene.Frames(kPastTheGate);
   EXPECT_EQ(crowd.transform().childCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gates, AnAdderGivesTheFirstSoldierItsCountOfCopiesThenVanishes) {
+  CrowdScene scene;
+  scene.world.RegisterTemplate(tc::kAdderGateTemplate, tc::BuildAdderGateTemplate);
+  tc::SoldiersParent& crowd = scene.Crowd({CrowdScene::Standing(0, 0), CrowdScene::Standing(0, -1.5f)});
+  tc::AmountEffector& gate = scene.Gate(tc::kAdderGateTemplate, CrowdScene::Standing(0, 2), 10);
+  const engine::ObjectRef gateObject = gate.gameObject().ref();
+  scene.Frames(1);
+  EXPECT_EQ(gate.multiplierText->text, "+10");
+  scene.Frames(kPastTheGate);
+  EXPECT_EQ(crowd.transform().childCount(), 12) << "the first soldier and its ten copies, and the second soldier";
+  EXPECT_FALSE(gateObject);
+}
+
+TEST(Gates, AMultiplierMakesNoCopiesPastTheCrowdCap) {
+  CrowdScene scene;
+  std::vector<glm::vec3> placed{CrowdScene::Standing(0, 0)};
+  // The rest of the crowd waits far behind the gate.
+  for (int i = 1; i < tc::kMaxCrowdSize - 2; ++i)
+    placed.push_back(CrowdScene::Standing(static_cast<float>(i % 30) - 15.0f, -100.0f - static_cast<float>(i / 30)));
+  tc::SoldiersParent& crowd = scene.Crowd(placed);
+  scene.Gate(tc::kMultiplierGateTemplate, CrowdScene::Standing(0, 2), 5);
+  scene.Frames(kPastTheGate);
+  EXPECT_EQ(crowd.transform().childCount(), tc::kMaxCrowdSize);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crowd_scene.h"
+#include "crowd/crowd_limits.h"
 #include "flow/stored_keys.h"
 
 namespace {
@@ -93,6 +94,43 @@ TEST_F(CrowdRoot, AnEmptyCrowdAsksNothingOutsidePlayOrAfterTheEnemiesAreBeaten) 
   UIManager::gameState = GameState::GAME;
   Frames(2);
   EXPECT_EQ(gameoverRequests, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrowdRoot, DoublingStopsAtTheCrowdCap) {
+  const struct {
+    int before;
+    int after;
+  } cases[] = {{tc::kMaxCrowdSize / 2, tc::kMaxCrowdSize}, {tc::kMaxCrowdSize - 10, tc::kMaxCrowdSize},
+               {tc::kMaxCrowdSize, tc::kMaxCrowdSize}};
+  for (const auto& c : cases) {
+    std::vector<glm::vec3> placed;
+    for (int i = 0; i < c.before; ++i) placed.push_back(Standing(static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20)));
+    tc::SoldiersParent& crowd = Crowd(placed);
+    crowd.DoubleSold();
+    EXPECT_EQ(childCount(crowd), c.after) << c.before;
+    world.Destroy(crowd.gameObject());
+    Frames(1);
+  }
+}
+
+// Measured: a stroke to the rim let the crowd walk off the ground and the level ran for ever.
+TEST_F(CrowdRoot, ASoldierPastTheRimOrBelowTheGroundDiesAndAnEmptyCrowdEndsTheGame) {
+  UIManager::gameState = GameState::GAME;
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0), Standing(3, 0), Standing(-1, 0)});
+  crowd.ground = {.min = {-2.0f, -5.0f}, .max = {2.0f, 5.0f}, .lowestY = -1.0f};
+  Frames(1);
+  EXPECT_EQ(childCount(crowd), 2) << "the soldier standing past the rim at x 3";
+  crowd.transform().GetChild(1).SetPosition({-1.0f, -2.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(childCount(crowd), 1) << "the soldier fallen below the ground";
+  // Soldiers run forward: the last one leaves through the far rim and the game is over.
+  for (int frame = 0; frame < 200 && gameoverRequests == 0; ++frame) Frames(1);
+  EXPECT_EQ(childCount(crowd), 0);
+  EXPECT_EQ(gameoverRequests, 1);
 }
 
 }  // namespace

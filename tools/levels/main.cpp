@@ -1,6 +1,7 @@
 // trenchcrowd-levels: authoring of level files.
 //   build SOURCE OUT   digs the source's pits into solid ground and writes the level file
-//   check FILE...      reads level files the way the game does and reports the first problem
+//   check FILE...      reads level files the way the game does and checks their route rules
+//   prove FILE...      plays each level headless: its solution, no digging and naive digs
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,11 +9,23 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/level_file.h"
-#include "platform/core/json.h"
 #include "game/level_builder.h"
+#include "game/level_file.h"
+#include "game/level_route_check.h"
+#include "level_proof.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
 
 namespace {
+
+// The level's route problems as one error naming the file.
+void RequireRoute(const tc::LevelDefinition& level, const std::string& file) {
+  const std::vector<std::string> problems = tc::CheckLevelRoute(level);
+  if (problems.empty()) return;
+  std::string message = file + ": " + problems.front();
+  for (size_t i = 1; i < problems.size(); ++i) message += "; " + problems[i];
+  throw tc::LevelFileError(message);
+}
 
 int Build(const std::string& sourcePath, const std::string& outPath) {
   std::ifstream in(sourcePath, std::ios::binary);
@@ -26,6 +39,7 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
     throw tc::LevelFileError(sourcePath + ": not JSON (" + e.what() + ")");
   }
   const tc::LevelDefinition level = tc::BuildLevel(source, sourcePath);
+  RequireRoute(level, sourcePath);
   {
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     out << tc::LevelToJson(level).dump(1) << '\n';
@@ -47,31 +61,52 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
 int Check(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const tc::LevelDefinition level = tc::LoadLevelFile(file);
+    RequireRoute(level, file);
     std::cout << "{\"ok\": " << engine::JsonText(file) << ", \"name\": " << engine::JsonText(level.name) << "}\n";
   }
   return 0;
 }
 
+// Every file is proved, so that one run names every failing level.
+int Prove(const std::vector<std::string>& files) {
+  int failures = 0;
+  for (const std::string& file : files) {
+    const tc::LevelProof proof = tc::ProveLevel(file);
+    std::cout << engine::JsonText(proof.report) << std::endl;
+    if (!proof.ok) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Builds and checks Trenchcrowd level files."};
+  CLI::App app{"Builds, checks and proves Trenchcrowd level files."};
   app.require_subcommand(1);
   std::string source, out;
   std::vector<std::string> files;
   CLI::App* build = app.add_subcommand("build", "Dig a level source's pits and write its level file");
   build->add_option("SOURCE", source, "Level source (JSON)")->required();
   build->add_option("OUT", out, "Level file to write")->required();
-  CLI::App* check = app.add_subcommand("check", "Read level files as the game does");
+  CLI::App* check = app.add_subcommand("check", "Read level files as the game does and check their routes");
   check->add_option("FILE", files, "Level files")->required();
+  CLI::App* prove = app.add_subcommand("prove", "Play level files headless and prove them playable");
+  prove->add_option("FILE", files, "Level files")->required();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  // The game's own diagnostic lines (grid saves, plays) would drown the reports; warnings and
+  // errors still show.
+  engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) std::cerr << line << '\n';
+  });
   try {
-    return build->parsed() ? Build(source, out) : Check(files);
+    if (build->parsed()) return Build(source, out);
+    if (check->parsed()) return Check(files);
+    return Prove(files);
   } catch (const tc::LevelFileError& e) {
     std::cerr << "trenchcrowd-levels: " << e.what() << '\n';
     return 2;

@@ -62,38 +62,43 @@ class ScreenshotTaker {
 
 }  // namespace
 
+HeadlessResult PlayHeadless(const GameOptions& options, const GameContent& content, std::ostream& out) {
+  GameSession session(options, content, out);
+  engine::World& world = session.world();
+  engine::HeadlessRunner runner(world, options.frameTime);
+  ScreenshotTaker screenshots(options.screenshots);
+  session.Start();
+  const auto started = std::chrono::steady_clock::now();
+  while (world.time().unscaledTime + 1e-9 < options.seconds) {
+    if (options.untilOver && GameSession::IsOver()) break;
+    const long frame = world.time().frameCount + 1;
+    session.BeforeFrame(options.frameTime);
+    screenshots.BeforeStep(world, frame);
+    runner.Step();
+    screenshots.AfterStep(world, frame);
+    session.AfterFrame();
+    // A sound device plays in real time, so the frames keep its pace: a sound started in a
+    // frame is heard at that frame's time.
+    if (session.audible())
+      std::this_thread::sleep_until(started + std::chrono::duration<double>(world.time().unscaledTime));
+  }
+  // The end of a headless run is the app closing: what is kept at quit is kept now.
+  world.Quit();
+  for (const ScreenshotRequest& request : options.screenshots)
+    if (request.frame > world.time().frameCount)
+      throw std::runtime_error("--screenshot: frame " + std::to_string(request.frame) + " comes after the last frame (" +
+                               std::to_string(world.time().frameCount) + ")");
+  return {session.Outcome(), options.dumpPrefs ? session.PrefsDump() : std::string()};
+}
+
 int RunHeadlessGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    const GameContent content = LoadGameContent(options);
-    GameSession session(options, content, out);
-    engine::World& world = session.world();
-    engine::HeadlessRunner runner(world, options.frameTime);
-    ScreenshotTaker screenshots(options.screenshots);
-    session.Start();
-    const auto started = std::chrono::steady_clock::now();
-    while (world.time().unscaledTime + 1e-9 < options.seconds) {
-      const long frame = world.time().frameCount + 1;
-      session.BeforeFrame(options.frameTime);
-      screenshots.BeforeStep(world, frame);
-      runner.Step();
-      screenshots.AfterStep(world, frame);
-      session.AfterFrame();
-      // A sound device plays in real time, so the frames keep its pace: a sound started in a
-      // frame is heard at that frame's time.
-      if (session.audible())
-        std::this_thread::sleep_until(started + std::chrono::duration<double>(world.time().unscaledTime));
-    }
-    // The end of a headless run is the app closing: what is kept at quit is kept now.
-    world.Quit();
-    for (const ScreenshotRequest& request : options.screenshots)
-      if (request.frame > world.time().frameCount)
-        throw std::runtime_error("--screenshot: frame " + std::to_string(request.frame) + " comes after the last frame (" +
-                                 std::to_string(world.time().frameCount) + ")");
-    engine::OrderedJson outcome = session.Outcome();
+    const HeadlessResult result = PlayHeadless(options, LoadGameContent(options), out);
+    engine::OrderedJson outcome = result.outcome;
     // Each frame lasted this long, so a trace's frames read as seconds (the ad timeline).
     outcome["frameTime"] = options.frameTime;
     out << engine::JsonText(outcome) << '\n';
-    if (options.dumpPrefs) out << session.PrefsDump() << '\n';
+    if (options.dumpPrefs) out << result.prefs << '\n';
     return 0;
   } catch (const std::runtime_error& e) {
     err << "trenchcrowd: " << e.what() << '\n';

@@ -16,9 +16,8 @@ namespace {
 
 // The editor values of the castle, in one place.
 struct CastleValues {
-  // A gateway as wide as the tower's trigger, so that the final run goes straight through.
-  float gatewayWidth = 4.0f;
-  float wallWidth = 4.0f;
+  float gatewayWidth = kCastleGatewayWidth;
+  float wallWidth = kCastleWallWidth;
   float wallHeight = 5.0f;
   float depth = 1.0f;
   float doorHeight = 4.0f;

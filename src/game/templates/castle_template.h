@@ -5,6 +5,10 @@ namespace tc {
 
 // The name the game registers the castle template under.
 inline constexpr const char* kCastleTemplate = "Castle";
+// A gateway as wide as the tower's trigger, so that the final run goes straight through, and a wall
+// block either side of it.
+inline constexpr float kCastleGatewayWidth = 4.0f;
+inline constexpr float kCastleWallWidth = 4.0f;
 
 // The castle in front of the bonus tower: two wall blocks either side of a gateway on the centre
 // line, closed by a door that rises out of the way when the level's enemies are beaten. Its

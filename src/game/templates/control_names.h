@@ -26,6 +26,8 @@ inline constexpr const char* kDoubleAtt = "doubleAtt";
 inline constexpr const char* kNextLevel = "nextLevel";
 inline constexpr const char* kRetry = "retry";
 inline constexpr const char* kAdRetry = "adRetry";
+// On the game screen: give up the level in play and start it again.
+inline constexpr const char* kRestart = "restart";
 }  // namespace ControlNames
 
 }  // namespace tc

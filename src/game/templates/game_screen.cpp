@@ -2,7 +2,9 @@
 
 #include "flow/coin_counter_pulse.h"
 #include "flow/ui_manager.h"
+#include "game/templates/control_names.h"
 #include "game/templates/screen_parts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -26,6 +28,9 @@ struct GameScreenValues {
   glm::vec2 levelSize{360.0f, 100.0f};
   glm::vec2 barCentre{0.0f, 750.0f};
   glm::vec2 barSize{640.0f, 40.0f};
+  // Top right, away from the ground the player digs, level with the coin counter.
+  glm::vec2 restartCentre{390.0f, 840.0f};
+  glm::vec2 restartSize{200.0f, 100.0f};
 };
 
 // The coin counter, top left: the coin icon that flying coins head for and the balance, on a
@@ -67,6 +72,8 @@ void BuildGameScreen(engine::GameObject& canvas, UIManager& manager) {
   CoinCounter(screen, manager, values);
   manager.levelText = &ScreenParts::Label(screen, "level", values.levelCentre, values.levelSize, "", 60);
   manager.progressBar = &ProgressBar(screen, values);
+  ScreenParts::Button(screen, ControlNames::kRestart, values.restartCentre, values.restartSize, "重来", Look::kCorner)
+      .onClick.Subscribe<&UIManager::RestartButtonCallback>(manager);
 }
 
 }  // namespace tc

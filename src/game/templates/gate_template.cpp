@@ -14,9 +14,8 @@
 namespace tc {
 namespace {
 
-// Wide enough to span a trench a dozen cells across, as tall as a soldier, and thin, so that a
-// soldier's body passes through it in a few frames.
-constexpr glm::vec3 kTriggerSize{3.0f, 0.6f, 0.2f};
+// As tall as a soldier, and thin, so that a soldier's body passes through it in a few frames.
+constexpr glm::vec3 kTriggerSize{kGateWidth, 0.6f, 0.2f};
 // The frame: two posts either side of the trigger and a bar across their tops; the translucent
 // panel fills it from the floor up.
 constexpr float kPanelHeight = 1.3f;
@@ -28,6 +27,7 @@ constexpr float kLabelSize = 0.8f;
 // The panel's picture keeps about half of this inside its rim.
 const glm::vec4 kMultiplierColor = HexColor(0x3FA9FF, 0.85f);
 const glm::vec4 kSubtractorColor = HexColor(0xFF4F4F, 0.85f);
+const glm::vec4 kAdderColor = HexColor(0x4FD98A, 0.85f);
 const glm::vec4 kFrameColor = HexColor(0xF4F7FB);
 
 const std::shared_ptr<engine::Mesh>& GateFrameMesh() {
@@ -47,6 +47,7 @@ const std::shared_ptr<engine::Mesh>& GateFrameMesh() {
 // One soldier doubling, and a loss that a crowd of a few soldiers can take.
 constexpr int kMultiplierAmount = 2;
 constexpr int kSubtractorAmount = 5;
+constexpr int kAdderAmount = 10;
 
 void BuildGate(engine::GameObject& root, Effect effect, int amount, glm::vec4 color) {
   engine::World& world = root.world();
@@ -107,5 +108,7 @@ void BuildMultiplierGateTemplate(engine::GameObject& root) {
 void BuildSubtractorGateTemplate(engine::GameObject& root) {
   BuildGate(root, Effect::Subtractor, kSubtractorAmount, kSubtractorColor);
 }
+
+void BuildAdderGateTemplate(engine::GameObject& root) { BuildGate(root, Effect::Adder, kAdderAmount, kAdderColor); }
 
 }  // namespace tc

@@ -24,8 +24,6 @@ constexpr float kBodyHeight = 0.5f;
 constexpr float kBodyRadius = 0.15f;
 // A brisk run that still reads as "fast" (Motion 1 from 3 units per second) only when pushed.
 constexpr float kForwardForce = 2.5f;
-// Soldiers notice enemies a few body lengths away, through a trench bend but not across the level.
-constexpr float kDetectionRadius = 2.5f;
 // Touching distance: the two bodies' radii plus a little.
 constexpr float kMinDistanceToAttack = 0.5f;
 // Two and a half strikes a second: a fight lasts long enough to be seen.
@@ -78,7 +76,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   root.AddComponent<SoldierAttackSystem>().attackSpeed = kAttackSpeed;
   auto& detection = root.AddComponent<SoldierDetection>();
   detection.enemiesMask = engine::LayerBit(GameLayers::kEnemy);
-  detection.detectionRadius = kDetectionRadius;
+  detection.detectionRadius = kSoldierDetectionRadius;
 }
 
 }  // namespace tc
