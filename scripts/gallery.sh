@@ -72,5 +72,6 @@ screen 27-shop "$veteran" '{"frame": 5, "tap": "shop"}\n' 40
 screen 28-tutorial-retry "$newcomer" '{"frame": 5, "tap": "play"}\n{"frame": 30, "lose": true}\n' 150
 screen 29-tutorial-coin-offer "$coinStep" '' 120
 screen 30-tutorial-upgrade "$coinStep" '{"frame": 130, "tap": "getCoin"}\n' 250
-screen 31-toast "$veteran" '{"frame": 5, "tap": "boxVideo"}\n' 30
+screen 31-tutorial-second-upgrade '{"floats": {}, "ints": {"Step": 3, "COINS": 50, "PopLevel": 1}}' '' 60
+screen 32-toast "$veteran" '{"frame": 5, "tap": "boxVideo"}\n' 30
 echo "gallery: $(ls "$folder"/*.png | wc -l) pictures in $folder"

@@ -55,6 +55,28 @@ class ScreenFrames : public testing::Test {
     Draw(true);
   }
 
+  // The tutorial's spotlight: the control shows as it would without the tutorial, the points away
+  // from it are much darker.
+  void ExpectSpotlight(std::string_view control, const std::vector<glm::vec2>& away) {
+    Draw();
+    const engine::Texture lit = frame;
+    engine::CanvasGroup& tutorial = *ui().GUID;
+    ASSERT_GT(tutorial.alpha, 0.0f);
+    const float alpha = tutorial.alpha;
+    tutorial.alpha = 0.0f;
+    Draw();
+    const engine::Texture plain = frame;
+    tutorial.alpha = alpha;
+
+    const glm::vec2 centre = Centre(control);
+    EXPECT_LT(Difference(Pixel(lit, centre), Pixel(plain, centre)), 12) << "the hole leaves the control as it is";
+    for (glm::vec2 point : away) {
+      SCOPED_TRACE(testing::Message() << point.x << "," << point.y);
+      const glm::vec3 dark(Pixel(lit, point)), bright(Pixel(plain, point));
+      EXPECT_LT(dark.r + dark.g + dark.b, 0.4f * (bright.r + bright.g + bright.b) + 3.0f);
+    }
+  }
+
   static glm::ivec3 Pixel(const engine::Texture& picture, glm::vec2 at) {
     const int x = static_cast<int>(at.x);
     const int y = picture.height - 1 - static_cast<int>(at.y);
@@ -140,29 +162,22 @@ TEST_F(ScreenFrames, HiddenScreensAreNotDrawn) {
   EXPECT_GT(Difference(Pixel(frame, Centre("CoinImg")), Pixel(background, Centre("CoinImg"))), 40);
 }
 
-TEST_F(ScreenFrames, TheTutorialsFirstStepDarkensAllButTheRetryButton) {
+TEST_F(ScreenFrames, TheTutorialsRectangularSpotlightLightsOnlyTheRetryButtonAtTheFirstStep) {
   // A new player's first defeat.
   ui().SetGame();
   scene.Step(5);
   ui().SetGameover();
   scene.Step(90);  // past the hole's shrink onto the button
-  Draw();
-  const engine::Texture lit = frame;
-  engine::CanvasGroup& tutorial = *ui().GUID;
-  ASSERT_GT(tutorial.alpha, 0.0f);
-  const float alpha = tutorial.alpha;
-  tutorial.alpha = 0.0f;
-  Draw();
-  const engine::Texture plain = frame;
-  tutorial.alpha = alpha;
+  ExpectSpotlight(names::kRetry, {Centre("gameOverTitle"), Centre(names::kAdRetry), {20, 20}, {520, 900}});
+}
 
-  const glm::vec2 retry = Centre(names::kRetry);
-  EXPECT_LT(Difference(Pixel(lit, retry), Pixel(plain, retry)), 12) << "the hole leaves the button as it is";
-  for (glm::vec2 away : {Centre("gameOverTitle"), Centre(names::kAdRetry), glm::vec2(20, 20), glm::vec2(520, 900)}) {
-    SCOPED_TRACE(testing::Message() << away.x << "," << away.y);
-    const glm::vec3 dark(Pixel(lit, away)), bright(Pixel(plain, away));
-    EXPECT_LT(dark.r + dark.g + dark.b, 0.4f * (bright.r + bright.g + bright.b) + 3.0f);
-  }
+TEST_F(ScreenFrames, TheTutorialsCircularSpotlightLightsOnlyTheCrowdUpgradeAtTheLastStep) {
+  world().prefs().SetInt("Step", 3);
+  world().prefs().SetInt("COINS", 50);
+  world().prefs().SetInt("PopLevel", 1);
+  world().LoadScene(tc::kGameSceneIndex);
+  scene.Step(30);
+  ExpectSpotlight(names::kPopBuy, {Centre(names::kHealthVideo), Centre(names::kPlay), {20, 20}, {520, 900}});
 }
 
 TEST_F(ScreenFrames, TheRewardBoxCountdownIsDrawnAsItRunsDown) {
