@@ -119,6 +119,7 @@ TEST_F(ScreenFrames, EveryControlIsDrawnWhereItTakesTheTouch) {
       {"menu", [](tc::UIManager& m) { m.SetMenu(); },
        {names::kSettings, names::kShop, names::kBoxVideo, names::kDoubleSold, names::kDoubleAtt, names::kPlay,
         names::kAttackBuy, names::kHealthBuy, names::kPopBuy}},
+      {"game", [](tc::UIManager& m) { m.SetGame(); }, {names::kRestart}},
       {"level complete", [](tc::UIManager& m) { m.SetLevelComplete(3); }, {names::kNextLevel}},
       {"game over", [](tc::UIManager& m) { m.SetGameover(); }, {names::kRetry, names::kAdRetry}},
       {"settings", [](tc::UIManager& m) { m.SetSettings(); },
