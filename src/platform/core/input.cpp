@@ -25,7 +25,12 @@ bool Input::KeyWentDown(Key key) const {
 void Input::BeginFrame() {
   wentDown_ = wentUp_ = false;
   keysDown_.clear();
-  for (const Event& e : queue_) {
+  size_t applied = 0;
+  for (; applied < queue_.size(); ++applied) {
+    const Event& e = queue_[applied];
+    // A press after a release in the same frame starts the next frame, so that the tap before it
+    // is seen whole (a slow frame can gather a tap and the next press).
+    if (e.kind == Event::Down && wentUp_) break;
     switch (e.kind) {
       case Event::Down:
         position_ = e.position;
@@ -44,7 +49,7 @@ void Input::BeginFrame() {
         break;
     }
   }
-  queue_.clear();
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 }  // namespace engine

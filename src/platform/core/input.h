@@ -27,7 +27,8 @@ class Input {
   void QueuePointerUp(glm::vec2 position) { queue_.push_back({Event::Up, position, Key::Unknown}); }
   void QueueKeyDown(Key key) { queue_.push_back({Event::KeyDown, position_, key}); }
 
-  // Clears the last frame's edges and applies the queued events.
+  // Clears the last frame's edges and applies the queued events; a press that follows a release
+  // waits for the next frame, with the events after it.
   void BeginFrame();
 
  private:
