@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole suite: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. --quick skips the sanitizer pass.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the readers of outside input.
+# --quick skips the sanitizer pass and the fuzzing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 quick=0
@@ -24,5 +25,9 @@ if [[ $quick -eq 0 ]]; then
   # Line tables are enough for the sanitizers' stack traces and much cheaper to build than full
   # debug information.
   run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O0" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
+  # Every reader of outside input under libFuzzer, six seconds each; a crash leaves its input in
+  # build/fuzz/crashes.
+  echo "== fuzz"
+  "$root/scripts/fuzz.sh" 6
 fi
 echo "== all passes green"

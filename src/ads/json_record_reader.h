@@ -107,7 +107,10 @@ std::optional<std::string> ReadJsonRecord(const engine::Json& object, std::span<
                                           Record& record, std::span<const std::string_view> skip = {}) {
   using json_record_detail::Quoted;
   if (!object.is_object()) return "expected a JSON object, found " + json_record_detail::Shown(object);
-  for (const auto& [name, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    // Named references, not structured bindings: the lambdas below capture them.
+    const std::string& name = item.key();
+    const engine::Json& value = item.value();
     if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
     const auto field =
         std::find_if(fields.begin(), fields.end(), [&](const JsonField<Record>& f) { return f.name == name; });

@@ -1,5 +1,6 @@
 #include "game/script_event.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/core/input.h"
@@ -9,9 +10,13 @@
 namespace tc {
 namespace {
 
+// Screen pixels or world units: far beyond any screen or level, still far within float range.
+constexpr double kFarthest = 1e6;
+
 glm::vec2 ReadPair(const engine::Json& value, const char* what) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-    throw std::runtime_error(std::string("\"") + what + "\" must be [number, number]");
+  const auto near = [](const engine::Json& n) { return n.is_number() && std::abs(n.get<double>()) <= kFarthest; };
+  if (!value.is_array() || value.size() != 2 || !near(value[0]) || !near(value[1]))
+    throw std::runtime_error(std::string("\"") + what + "\" must be [number, number], each within 1000000 of 0");
   return {value[0].get<float>(), value[1].get<float>()};
 }
 

@@ -192,6 +192,8 @@ TEST(HeadlessGame, AnUnknownAdFaultOrOneWithoutTheSimulatedLayerIsRefused) {
 TEST(HeadlessGame, InsaneTimesAndInputsAreRefusedWithExit2) {
   const auto script = std::filesystem::temp_directory_path() / "tc-unknown-key.jsonl";
   std::ofstream(script) << "{\"frame\": 3, \"key\": \"Hyper\"}\n";
+  const auto farDig = std::filesystem::temp_directory_path() / "tc-far-dig.jsonl";
+  std::ofstream(farDig) << "{\"frame\": 3, \"dig\": [[0, 0], [0, 1e300]]}\n";
   struct Case {
     std::function<void(tc::GameOptions&)> set;
     const char* message;
@@ -204,6 +206,7 @@ TEST(HeadlessGame, InsaneTimesAndInputsAreRefusedWithExit2) {
       {[](auto& o) { o.seconds = std::nanf(""); }, "--seconds: must be from 0 to 3600, found nan"},
       {[](auto& o) { o.prefsFile = std::filesystem::temp_directory_path().string(); }, "is a folder, not a store file"},
       {[&](auto& o) { o.scriptFile = script.string(); }, "line 1: unknown key \"Hyper\""},
+      {[&](auto& o) { o.scriptFile = farDig.string(); }, "line 1: \"dig\" must be [number, number], each within 1000000 of 0"},
   };
   for (const Case& c : cases) {
     tc::GameOptions options;
@@ -214,6 +217,7 @@ TEST(HeadlessGame, InsaneTimesAndInputsAreRefusedWithExit2) {
     EXPECT_TRUE(play.text.empty());
   }
   std::filesystem::remove(script);
+  std::filesystem::remove(farDig);
 }
 
 // A player's store with out-of-range values plays with each corrected and keeps the rest.
