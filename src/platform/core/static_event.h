@@ -51,6 +51,8 @@ class StaticEvent {
   int size() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.IsOrphan(); }));
   }
+  // Every handler the list holds, those of gone subscribers included: what the list costs.
+  int entryCount() const { return static_cast<int>(entries_.size()); }
   void Clear() { entries_.clear(); }
 
  private:
