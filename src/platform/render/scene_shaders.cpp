@@ -101,7 +101,8 @@ void main() {
   // Meshes without normals shade each face flat; the face normal points at the viewer.
   if (dot(n, n) < 0.01) n = cross(dFdy(vWorld), dFdx(vWorld));
   n = normalize(n);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  // Light wraps a little past the terminator, so that sides turned from the sun stay readable.
+  float diffuse = max((dot(n, -uLightDirection) + 0.5) / 1.5, 0.0);
   // Faces turned up catch a little more of the sky than faces turned down.
   float sky = mix(0.85, 1.1, 0.5 + 0.5 * n.y);
   vec3 light = vec3(uAmbient * sky) + uLightColor * diffuse * (1.0 - uAmbient);
