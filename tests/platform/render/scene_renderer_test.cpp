@@ -8,6 +8,8 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/animator.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/png_file.h"
 #include "platform/render/scene_renderer.h"
 
@@ -104,6 +106,50 @@ TEST_F(SceneRendererTest, AClosedSolidHidesWhatIsInsideIt) {
     }
   EXPECT_EQ(red, 0);
   EXPECT_GT(green, 300);
+}
+
+int CountReddish(const engine::Texture& picture) {
+  int red = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const glm::vec3 c = PixelAt(picture, x, y);
+      red += c.r > 120.0f && c.g < 80.0f && c.b < 80.0f;
+    }
+  return red;
+}
+
+TEST_F(SceneRendererTest, AParticleBurstShowsInItsColourWhilePlayingAndIsGoneAfter) {
+  engine::GameObject& splash = world.CreateObject("Splash");
+  splash.transform().SetPosition({0.0f, 1.0f, 5.0f});
+  auto& particles = splash.AddComponent<engine::ParticleSystem>();
+  particles.color = {0.9f, 0.1f, 0.1f, 1.0f};
+  particles.size = 0.3f;
+  EXPECT_EQ(CountReddish(Frame()), 0);  // not played yet
+  particles.Play();
+  world.Step(0.1f);
+  EXPECT_GT(CountReddish(Frame()), 20);
+  for (int i = 0; i < 4; ++i) world.Step(0.25f);
+  EXPECT_FALSE(particles.isPlaying());
+  EXPECT_EQ(CountReddish(Frame()), 0);
+}
+
+TEST_F(SceneRendererTest, TheAnimatorsMotionMovesAFiguresLimbs) {
+  engine::GameObject& figure = AddBox("Figure", {0.0f, 2.7f, 1.5f}, glm::vec3(0.0f), {0.9f, 0.1f, 0.1f, 1.0f});
+  // Two long arms either side of a body, rigged as a figure's.
+  figure.GetComponent<engine::MeshFilter>()->mesh = engine::MeshBuilder()
+                                                        .Box({0.0f, 0.0f, 0.0f}, {0.2f, 0.4f, 0.1f})
+                                                        .Box({-0.2f, -0.1f, 0.0f}, {0.08f, 0.36f, 0.08f}, {engine::FigurePart::kLeftArm})
+                                                        .Box({0.2f, -0.1f, 0.0f}, {0.08f, 0.36f, 0.08f}, {engine::FigurePart::kRightArm})
+                                                        .Build();
+  auto& animator = figure.AddComponent<engine::Animator>();
+  world.Step(0.1f);
+  const engine::Texture standing = Frame();
+  animator.SetFloat("Motion", 1.0f);
+  const engine::Texture running = Frame();
+  int changed = 0;
+  for (int y = 0; y < standing.height; ++y)
+    for (int x = 0; x < standing.width; ++x) changed += PixelAt(standing, x, y) != PixelAt(running, x, y);
+  EXPECT_GT(changed, 20);
 }
 
 TEST_F(SceneRendererTest, UiListIsDrawnOverTheSceneWithItsPictureClipAndRegisteredShader) {
