@@ -119,4 +119,10 @@ const LevelObjectKind* FindLevelObjectKind(std::string_view templateName) {
   return nullptr;
 }
 
+std::vector<std::string> LevelObjectTemplateNames() {
+  std::vector<std::string> names;
+  for (const LevelObjectKind& kind : kKinds) names.emplace_back(kind.templateName);
+  return names;
+}
+
 }  // namespace tc

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/json.h"
@@ -19,5 +21,7 @@ struct LevelObjectKind {
 
 // The kind for a template name, or nullptr when levels cannot place that template.
 const LevelObjectKind* FindLevelObjectKind(std::string_view templateName);
+// Every template a level may place, in one fixed order (the editor's palette).
+std::vector<std::string> LevelObjectTemplateNames();
 
 }  // namespace tc

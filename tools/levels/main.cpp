@@ -12,7 +12,7 @@
 #include "game/level_builder.h"
 #include "game/level_file.h"
 #include "game/level_route_check.h"
-#include "level_proof.h"
+#include "game/level_proof.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 

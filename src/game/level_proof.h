@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "game/level_file.h"
 #include "platform/core/json.h"
 
 namespace tc {
@@ -13,7 +14,10 @@ struct LevelProof {
   engine::OrderedJson report;  // one JSON object: what each play ended in, and every problem
 };
 
-// Throws LevelFileError when the file cannot be read as a level.
+// Throws LevelFileError when the file cannot be read as a level. The level is played at its place
+// in its folder's play order (file-name order), since enemies grow tougher with the level number.
 LevelProof ProveLevel(const std::filesystem::path& file);
+// The same proof of a level in hand, played as the level of that play index.
+LevelProof ProveLevel(const LevelDefinition& level, int playIndex);
 
 }  // namespace tc

@@ -1,4 +1,4 @@
-#include "level_proof.h"
+#include "game/level_proof.h"
 
 #include <sstream>
 #include <vector>
@@ -64,14 +64,14 @@ engine::OrderedJson Report(const Play& play) {
 
 }  // namespace
 
-LevelProof ProveLevel(const std::filesystem::path& file) {
-  const LevelDefinition level = LoadLevelFile(file);
+LevelProof ProveLevel(const std::filesystem::path& file) { return ProveLevel(LoadLevelFile(file), PlayIndex(file)); }
+
+LevelProof ProveLevel(const LevelDefinition& level, int playIndex) {
   GameOptions defaults;
   defaults.ads = "none";
   GameContent content = LoadGameContent(defaults);
   content.levels = {level};
   std::vector<std::string> problems = CheckLevelRoute(level);
-  const int playIndex = PlayIndex(file);
 
   const Play solution = PlayLevel(content, playIndex, level.solution);
   if (solution.state != "LEVELCOMPLETE" || solution.stars != 3)
@@ -105,7 +105,7 @@ LevelProof ProveLevel(const std::filesystem::path& file) {
   solutionReport["crowdMost"] = solution.soldiersMax;
   LevelProof proof;
   proof.ok = problems.empty();
-  proof.report = {{"level", file.filename().string()},
+  proof.report = {{"level", level.file.filename().string()},
                   {"name", level.name},
                   {"playIndex", playIndex},
                   {"ok", proof.ok},

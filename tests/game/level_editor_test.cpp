@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "game/editor/level_editor.h"
+#include "terrain/terrain_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FirstSource() { return fs::path(TC_ASSETS_DIR) / "levels" / "source" / "level01.json"; }
+
+// The saved ground, bit for bit: every grid's four arrays.
+bool SameTerrain(const tc::TerrainGeneratorData& a, const tc::TerrainGeneratorData& b) {
+  if (!(a.terrainSettings == b.terrainSettings) || a.meshGridsDatas.size() != b.meshGridsDatas.size()) return false;
+  const auto same = [](const auto& x, const auto& y) {
+    return x->size() == y->size() && std::memcmp(x->data(), y->data(), x->size() * sizeof((*x)[0])) == 0;
+  };
+  for (size_t i = 0; i < a.meshGridsDatas.size(); ++i) {
+    const tc::MeshGridData &p = a.meshGridsDatas[i], &q = b.meshGridsDatas[i];
+    if (!same(p.map, q.map) || !same(p.xPercents, q.xPercents) || !same(p.yPercents, q.yPercents) ||
+        !same(p.metaPercents, q.metaPercents))
+      return false;
+  }
+  return true;
+}
+
+class LevelEditing : public testing::Test {
+ protected:
+  LevelEditing() : folder(fs::temp_directory_path() / ("tc_editor_" + std::to_string(getpid()))) {
+    fs::create_directories(folder);
+  }
+  ~LevelEditing() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_F(LevelEditing, AGatePlacedAndAPitDugAreSavedAndLoadAgainAsTheSameLevel) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  const size_t gate = editor.Place("AdderGate", {0.0f, -0.5f, 3.0f}, {{"amount", 10}});
+  editor.Dig({{-2.0f, 1.0f}, {2.0f, 1.0f}}, 2);
+  EXPECT_TRUE(tc::TerrainLayout::IsOpenAt(*editor.level().terrain, {2.0f, 1.0f}));
+  editor.Save(folder / "source.json", folder / "level.json");
+
+  const tc::LevelEditor reopened = tc::LevelEditor::Open(folder / "source.json");
+  EXPECT_EQ(reopened.source(), editor.source());
+  EXPECT_EQ(tc::LevelToJson(reopened.level()), tc::LevelToJson(editor.level()));
+  const tc::LevelDefinition saved = tc::LoadLevelFile(folder / "level.json");
+  EXPECT_TRUE(SameTerrain(*saved.terrain, *editor.level().terrain));
+  ASSERT_GT(saved.objects.size(), gate);
+  EXPECT_EQ(saved.objects[gate].templateName, "AdderGate");
+  EXPECT_EQ(saved.objects[gate].values["amount"], 10);
+}
+
+TEST_F(LevelEditing, EveryEditIsUndoneAndRedoneAndARefusedEditChangesNothing) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  const engine::Json original = editor.source();
+  const size_t objects = editor.objectCount();
+  const size_t gate = editor.Place("SubtractorGate", {0.0f, -0.5f, 3.0f}, {{"amount", 4}});
+  editor.Move(gate, {1.0f, -0.5f, 4.0f});
+  editor.Rotate(gate, 90.0f);
+  editor.SetValues(gate, {{"amount", 6}});
+  EXPECT_EQ(editor.level().objects[gate].position, glm::vec3(1.0f, -0.5f, 4.0f));
+  EXPECT_EQ(editor.level().objects[gate].yawDegrees, 90.0f);
+  EXPECT_EQ(editor.level().objects[gate].values["amount"], 6);
+
+  const engine::Json edited = editor.source();
+  EXPECT_THROW(editor.Place("Dragon", {0.0f, 0.0f, 0.0f}), tc::LevelFileError);
+  EXPECT_THROW(editor.SetValues(gate, {{"amount", -1}}), tc::LevelFileError);
+  EXPECT_THROW(editor.Move(objects + 5, {0.0f, 0.0f, 0.0f}), tc::LevelFileError);
+  EXPECT_EQ(editor.source(), edited);
+
+  editor.Delete(gate);
+  EXPECT_EQ(editor.objectCount(), objects);
+  for (int i = 0; i < 5; ++i) editor.Undo();
+  EXPECT_EQ(editor.source(), original);
+  EXPECT_FALSE(editor.CanUndo());
+  for (int i = 0; i < 4; ++i) editor.Redo();
+  EXPECT_EQ(editor.source(), edited);
+  EXPECT_EQ(editor.level().objects[gate].values["amount"], 6);
+  editor.Dig({{0.0f, 1.0f}, {1.0f, 1.0f}}, 2);
+  EXPECT_FALSE(editor.CanRedo()) << "a new edit ends the redo history";
+}
+
+TEST_F(LevelEditing, ARecordedSolutionIsProvedAsTheLevelToolProvesIt) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  EXPECT_TRUE(editor.Prove(0).ok) << engine::JsonText(editor.Prove(0).report);
+  editor.RecordSolution({{{0.0f, -1.5f}, {0.0f, 4.0f}}}, 30.0f);
+  const tc::LevelProof proof = editor.Prove(0);
+  EXPECT_FALSE(proof.ok) << "a trench that stops short of the enemies wins nothing";
+  EXPECT_EQ(proof.report["solution"]["state"], "GAME");
+}
+
+}  // namespace
