@@ -12,7 +12,7 @@ World& Component::world() const { return owner_->world(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  world().RefreshComponent(*this, owner_->activeInHierarchy() && !owner_->beingDestroyed_);
+  world().lifecycle_.RefreshComponent(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }

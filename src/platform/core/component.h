@@ -55,6 +55,9 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class ObjectLifecycle;
+  friend class ObjectTable;
+  friend void SendNamedMessage(GameObject& target, std::string_view name, const std::string& argument);
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

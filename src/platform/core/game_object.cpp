@@ -25,14 +25,14 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  world_.RefreshActivation(*this);
+  world_.lifecycle_.RefreshActivation(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
-  world_.ComponentAttached(added);
+  world_.lifecycle_.ComponentAttached(added);
 }
 
 void GameObject::ParentChanged(bool wasRoot) { world_.Reparented(*this, wasRoot); }

@@ -39,6 +39,8 @@ class GameObject {
   void SetActive(bool active);
   // Marked for destruction this frame (it still answers queries until the frame ends).
   bool isDestroyPending() const { return destroyPending_; }
+  // Kept when a scene loads (its root was marked to survive).
+  bool survivesSceneLoads() const { return persistent_; }
 
   // Adds a component; on a live active object its created and enabled hooks run at once.
   template <class T, class... Args>
@@ -89,6 +91,7 @@ class GameObject {
 
  private:
   friend class World;
+  friend class ObjectLifecycle;
   friend class Transform;
   friend class Component;
 

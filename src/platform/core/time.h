@@ -17,6 +17,9 @@ struct Time {
   double unscaledTime = 0.0;       // real seconds since the world started
   long frameCount = 0;             // frames begun so far
   int targetFrameRate = -1;        // for the real-time loop; -1 means as fast as the display
+
+  // Waits are compared with a little slack so that, say, fifty 0.02 s frames make one second.
+  static constexpr double kWaitSlack = 1e-5;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
 
  private:
-  friend class World;
+  friend class ObjectLifecycle;
 
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +12,19 @@
 #include "platform/core/device.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
+#include "platform/core/named_message.h"
+#include "platform/core/object_lifecycle.h"
+#include "platform/core/object_table.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/routine.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/static_event.h"
 #include "platform/core/template_recipe.h"
 #include "platform/core/time.h"
+#include "platform/core/tween.h"
 
 namespace engine {
 
@@ -56,11 +61,10 @@ class FrameRenderer {
   virtual void Draw(World& world) = 0;
 };
 
-enum class TweenEase { Linear, OutQuad };
-using TweenId = std::uint64_t;
-
 // The engine: every object, the frame loop, scenes, templates, time, input, preferences and the
 // rest of what a game sees. One world is current at a time; handles resolve against it.
+// A facade: the object table, the object lifecycle, the scheduler, the scene registry and the
+// native message queue each keep their own concern; the frame order is written here, in Step.
 //
 // One frame (Step), in this order:
 //  1. apply a pending scene load;
@@ -114,7 +118,7 @@ class World {
   template <class T>
   T* FindObjectOfType() const {
     T* found = nullptr;
-    VisitActive([&](GameObject& o) {
+    objects_.VisitActive([&](GameObject& o) {
       if (!found) found = o.GetComponent<T>();
       return found == nullptr;
     });
@@ -123,7 +127,7 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> all;
-    VisitActive([&](GameObject& o) {
+    objects_.VisitActive([&](GameObject& o) {
       for (T* c : o.GetComponents<T>()) all.push_back(c);
       return true;
     });
@@ -185,82 +189,35 @@ class World {
   void SetNativePump(std::function<void()> pump) { nativePump_ = std::move(pump); }
 
   // Number of live objects (tests and diagnostics).
-  int objectCount() const;
+  int objectCount() const { return objects_.count(); }
 
  private:
   friend class GameObject;
   friend class Component;
   friend class Assembly;
 
-  struct Slot {
-    std::uint32_t generation = 0;
-    std::unique_ptr<GameObject> object;
-  };
-  struct SceneEntry {
-    int index;
-    std::string name;
-    std::function<void(World&)> build;
-  };
-  struct NativeMessage {
-    std::string objectName, name, argument;
-  };
-  struct TimedEntry;
-
   GameObject& NewObject(std::string name, GameObject* parent);
   GameObject& Build(std::string_view templateName, const Placement* placement, const TemplateConfigure& configure);
-  void BuildTemplateInto(GameObject& root, std::string_view templateName);
   void Place(GameObject& root, const Placement& placement);
-  void FinishConstruction();
-  // Runs the created / enabled / disabled hooks that the object's state now calls for, parent first.
-  void RefreshActivation(GameObject& object);
-  void RefreshComponent(Component& component, bool objectActive);
   void Reparented(GameObject& object, bool wasRoot);
-  bool IsUnderConstruction(const GameObject& object) const;
-  void ComponentAttached(Component& component);
-  void VisitActive(const std::function<bool(GameObject&)>& visit) const;
-  bool VisitTree(GameObject& object, const std::function<bool(GameObject&)>& visit, bool activeOnly) const;
 
   void ApplyPendingScene();
   void DeliverNativeMessages();
-  void RunStarts();
   void RunPhysics();
   void RunUpdates();
-  void RunTimed();
-  void EndFrame();
-  void DestroyNow(GameObject& object);
-  void MarkBeingDestroyed(GameObject& object);
-  void RunDestroyHooks(GameObject& object);
-  void FreeTree(GameObject& object);
   void DispatchTrigger(const TriggerContact& contact);
-  TweenId AddTween(std::unique_ptr<TimedEntry> entry);
-  void ArmWait(TimedEntry& entry);
-  bool IsDue(const TimedEntry& entry) const;
-  void RunTimedEntry(TimedEntry& entry);
-  void PurgeDeadTimed();
-  void CompactComponents();
-
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> freeSlots_;
-  std::vector<GameObject*> roots_;  // scene roots and surviving roots, in creation order
-  std::vector<Component*> components_;  // creation order; nullptr where one was freed
-  std::vector<Component*> pendingStart_;
-  std::vector<ObjectRef> destroyQueue_;
-  std::vector<std::pair<double, ObjectRef>> delayedDestroys_;
-  std::map<std::string, TemplateBuilder, std::less<>> templates_;
-  std::vector<SceneEntry> scenes_;
-  std::vector<std::function<void(World&)>> startupHooks_;
-  const SceneEntry* pendingScene_ = nullptr;
-  bool startupDone_ = false;
-  int constructionDepth_ = 0;
-  std::vector<ObjectRef> constructed_;  // objects made while a builder runs
-  std::string activeSceneName_;
-  std::vector<NativeMessage> nativeQueue_;
-  std::vector<std::unique_ptr<TimedEntry>> timed_;
-  std::uint64_t lastTimedId_ = 0;
-  double fixedAccumulator_ = 0.0;
-  bool componentsFreed_ = false;
+  void EndFrame();
 
   Time time_;
+  ObjectTable objects_;
+  ObjectLifecycle lifecycle_{objects_, time_};
+  Scheduler scheduler_{time_, objects_};
+  SceneRegistry scenes_;
+  NativeMessageQueue nativeMessages_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::string activeSceneName_;
+  double fixedAccumulator_ = 0.0;
+
   Input input_;
   Random random_;
   Device device_;
@@ -277,11 +234,8 @@ class World {
 // builder or a test set a component's fields before the component wakes up.
 class Assembly {
  public:
-  explicit Assembly(World& world) : world_(world) { ++world_.constructionDepth_; }
-  ~Assembly() {
-    --world_.constructionDepth_;
-    world_.FinishConstruction();
-  }
+  explicit Assembly(World& world) : world_(world) { world_.lifecycle_.BeginConstruction(); }
+  ~Assembly() { world_.lifecycle_.EndConstruction(); }
   Assembly(const Assembly&) = delete;
   Assembly& operator=(const Assembly&) = delete;
 

@@ -160,3 +160,58 @@ TEST(Instantiate, WithoutAPlacementTheTemplateKeepsItsOwnAndWithOneItIsPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reports one contact of the recorded object with a trigger after every simulation step.
+class OneContactPhysics : public engine::PhysicsSimulation {
+ public:
+  OneContactPhysics(std::vector<std::string>& journal, World& world) : journal_(journal), world_(world) {}
+  void Simulate(float) override { journal_.push_back("simulate"); }
+  std::vector<engine::TriggerContact> TakeTriggerEnters() override {
+    GameObject* body = world_.Find("o");
+    GameObject* trigger = world_.Find("trigger");
+    if (!body || !trigger) return {};
+    return {{body->ref(), trigger->ref()}};
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  World& world_;
+};
+
+class NotingRenderer : public engine::FrameRenderer {
+ public:
+  explicit NotingRenderer(std::vector<std::string>& journal) : journal_(journal) {}
+  void Draw(World&) override { journal_.push_back("draw"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
+  std::vector<std::string> journal;
+  World world;
+  OneContactPhysics physics(journal, world);
+  NotingRenderer renderer(journal);
+  world.SetPhysics(&physics);
+  world.SetRenderer(&renderer);
+  world.RegisterScene(0, "Trench", [&](World& w) {
+    journal.push_back("scene");
+    GameObject& o = w.CreateObject("o");
+    o.AddComponent<RecordingComponent>(journal).OnMessage("Ping", [&](const std::string&) { journal.push_back("message"); });
+    w.CreateObject("trigger");
+    w.Destroy(o);
+  });
+  GameObject& keeper = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keeper);
+  world.DelayedCall(keeper, 0.0f, [&] { journal.push_back("delayed call"); });
+  world.LoadScene("Trench");
+  world.PostNativeMessage("o", "Ping", "");
+
+  world.Step(engine::Time::kFixedDeltaTime);
+  EXPECT_THAT(journal, ElementsAre("scene", "o.awake", "o.enable", "message", "o.start", "o.fixed", "simulate",
+                                   "o.trigger", "o.update", "delayed call", "draw", "o.disable", "o.destroy"));
+}
+
+}  // namespace

@@ -18,6 +18,7 @@ class RecordingComponent : public engine::Component {
   void Start() override { Note("start"); }
   void Update() override { Note("update"); }
   void FixedUpdate() override { Note("fixed"); }
+  void OnTriggerEnter(engine::GameObject& /*other*/) override { Note("trigger"); }
   void OnDestroy() override { Note("destroy"); }
 
  private:
