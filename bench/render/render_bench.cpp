@@ -47,7 +47,7 @@ void BM_DrawLevelFrame(benchmark::State& state) {
   // Writes the frame for a person to look at when asked to.
   if (const char* path = std::getenv("TC_BENCH_FRAME_PNG")) engine::SavePng(surface->ReadPixels(), path);
 }
-BENCHMARK(BM_DrawLevelFrame)->Arg(300)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLevelFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

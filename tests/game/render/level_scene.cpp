@@ -72,7 +72,9 @@ void LevelScene::DigSolution() {
 void LevelScene::AddSoldiers(int count) {
   engine::GameObject& crowd = world_.FindObjectOfType<tc::SoldiersParent>()->gameObject();
   for (int i = 0; i < count; ++i) {
-    const glm::vec3 at(static_cast<float>(i % 6) * 0.3f - 0.75f, 0.0f, -static_cast<float>(i / 6) * 0.3f);
+    // Eight abreast in rows ahead of the start: inside the trench and the level's ground even
+    // for hundreds.
+    const glm::vec3 at(static_cast<float>(i % 8) * 0.28f - 0.98f, 0.0f, static_cast<float>(i / 8) * 0.28f);
     world_.Instantiate(tc::kSoldierTemplate, {.position = at, .parent = &crowd, .local = true});
   }
 }

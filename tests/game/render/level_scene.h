@@ -26,7 +26,7 @@ class LevelScene {
   void Dig(const std::vector<glm::vec2>& stroke);
   // Digs every stroke of the level's solution.
   void DigSolution();
-  // Adds soldiers to the crowd in rows behind its start, and enemies in a block at z.
+  // Adds soldiers to the crowd in rows ahead of its start, and enemies in a block at z.
   void AddSoldiers(int count);
   void AddEnemies(int count, float z);
   // The crowd root's world position.
