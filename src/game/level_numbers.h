@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/core/json.h"
 #include "platform/core/math.h"

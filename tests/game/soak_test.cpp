@@ -94,7 +94,13 @@ TEST(Soak, TwoHundredSceneLoadsLeaveObjectsHandlersAndMemoryFlat) {
   constexpr long kMostGrowth = 32L * 1024 * 1024;
   const long growth = ResidentBytes() - residentAtStart;
   RecordProperty("residentGrowthKiB", static_cast<int>(growth / 1024));
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps freed memory in quarantine, so resident memory says nothing here; its
+  // leak checker stands in for the bound.
+  static_cast<void>(kMostGrowth);
+#else
   EXPECT_LT(growth, kMostGrowth);
+#endif
 }
 
 }  // namespace
