@@ -44,33 +44,45 @@ std::vector<tc::LevelDefinition> ShippedLevels() {
   return tc::LoadLevelFolder(std::filesystem::path(TC_ASSETS_DIR) / "levels");
 }
 
-TEST(HeadlessGame, EveryLevelIsWonWithItsSolutionWithinItsTimeAndNotWithoutDigging) {
+// One test per shipped level, so that the levels play side by side.
+std::vector<int> ShippedLevelIndices() {
+  std::vector<int> indices(ShippedLevels().size());
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+  return indices;
+}
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, IsWonWithItsSolutionWithinItsTimeAndNotWithoutDigging) {
   const auto levels = ShippedLevels();
   ASSERT_GE(levels.size(), 3u);
-  for (size_t i = 0; i < levels.size(); ++i) {
-    tc::GameOptions options;
-    options.level = static_cast<int>(i);
-    options.seconds = levels[i].solutionSeconds;
-    options.trace = true;
-    options.solution = true;
-    const Play won = RunGame(options);
-    ASSERT_EQ(won.exitCode, 0) << won.errors;
-    const auto tower = std::find_if(won.trace.begin(), won.trace.end(),
-                                    [](const engine::Json& l) { return l["event"] == "towerComplete"; });
-    ASSERT_NE(tower, won.trace.end()) << levels[i].name << " not won with its solution:\n" << won.text;
-    EXPECT_EQ((*tower)["stars"], 3);
-    EXPECT_TRUE(won.Has("levelComplete"));
-    EXPECT_EQ(won.outcome["state"], "LEVELCOMPLETE");
-    EXPECT_EQ(won.outcome["enemiesLeft"], 0);
-    EXPECT_GT(won.outcome["coins"].get<int>(), 0);
+  const size_t i = static_cast<size_t>(GetParam());
+  tc::GameOptions options;
+  options.level = GetParam();
+  options.seconds = levels[i].solutionSeconds;
+  options.trace = true;
+  options.solution = true;
+  // The play stops at its end, not at its time.
+  options.untilOver = true;
+  const Play won = RunGame(options);
+  ASSERT_EQ(won.exitCode, 0) << won.errors;
+  const auto tower = std::find_if(won.trace.begin(), won.trace.end(),
+                                  [](const engine::Json& l) { return l["event"] == "towerComplete"; });
+  ASSERT_NE(tower, won.trace.end()) << levels[i].name << " not won with its solution:\n" << won.text;
+  EXPECT_EQ((*tower)["stars"], 3);
+  EXPECT_TRUE(won.Has("levelComplete"));
+  EXPECT_EQ(won.outcome["state"], "LEVELCOMPLETE");
+  EXPECT_EQ(won.outcome["enemiesLeft"], 0);
+  EXPECT_GT(won.outcome["coins"].get<int>(), 0);
 
-    options.solution = false;
-    const Play idle = RunGame(options);
-    EXPECT_FALSE(idle.Has("levelComplete")) << levels[i].name << " won without digging";
-    EXPECT_FALSE(idle.Has("towerComplete"));
-    EXPECT_FALSE(idle.Has("gate"));
-  }
+  options.solution = false;
+  options.untilOver = false;
+  const Play idle = RunGame(options);
+  EXPECT_FALSE(idle.Has("levelComplete")) << levels[i].name << " won without digging";
+  EXPECT_FALSE(idle.Has("towerComplete"));
+  EXPECT_FALSE(idle.Has("gate"));
 }
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, EveryLevel, testing::ValuesIn(ShippedLevelIndices()));
 
 TEST(HeadlessGame, TheSameSeedAndInputPlayTheSameGameByteForByte) {
   tc::GameOptions options;
