@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -121,6 +122,19 @@ bool MayBeVisible(const glm::mat4& clipFromObject, glm::vec3 low, glm::vec3 high
   for (int count : outside)
     if (count == 8) return false;
   return true;
+}
+
+// How far a point is from an object-space box placed in the world (0 inside it): the big floor
+// under the ground sorts behind the ground it lies under, not by its far-away centre.
+float DistanceToBox(const glm::mat4& worldFromObject, glm::vec3 low, glm::vec3 high, glm::vec3 point) {
+  glm::vec3 worldLow(std::numeric_limits<float>::max()), worldHigh(std::numeric_limits<float>::lowest());
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z);
+    const glm::vec3 p(worldFromObject * glm::vec4(corner, 1.0f));
+    worldLow = glm::min(worldLow, p);
+    worldHigh = glm::max(worldHigh, p);
+  }
+  return glm::distance(glm::clamp(point, worldLow, worldHigh), point);
 }
 
 // Depth as a sort key: larger for nearer items when far ones must come first.
@@ -301,9 +315,7 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
         instance.params.y = Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f;
       }
       const bool transparent = material.color.a < 0.999f;
-      const glm::vec3 center(matrix * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1.0f));
-      const float reach = glm::length(glm::mat3(matrix) * ((mesh->boundsMax - mesh->boundsMin) * 0.5f));
-      const float depth = std::max(0.0f, glm::distance(center, frame.cameraPosition) - reach);
+      const float depth = DistanceToBox(matrix, mesh->boundsMin, mesh->boundsMax, frame.cameraPosition);
       Item item{.pass = transparent ? Pass::Transparent : Pass::Opaque,
                 .mesh = mesh,
                 .instance = static_cast<std::uint32_t>(frame.instances.size()),
