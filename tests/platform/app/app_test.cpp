@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -44,9 +46,11 @@ SDL_Event KeyDown(SDL_Keycode key) {
   return e;
 }
 
-// An app on SDL's offscreen driver (no display), with a store in a file.
+// An app on SDL's offscreen driver (no display), with a store in a file. The folder is this
+// process's own: each test runs in a process of its own, side by side with the others.
 struct OffscreenApp : testing::Test {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "app_test";
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("app_test_" + std::to_string(getpid()));
   std::filesystem::path store = folder / "prefs.json";
   std::vector<std::string> journal;
   std::unique_ptr<engine::World> world;
@@ -69,6 +73,7 @@ struct OffscreenApp : testing::Test {
   void TearDown() override {
     app.reset();
     world.reset();
+    std::filesystem::remove_all(folder);
   }
   // Runs the app, pushing events before the given frames step (frames count from 1); the app
   // takes them in at the start of the frame after.
