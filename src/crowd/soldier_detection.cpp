@@ -7,6 +7,7 @@
 #include "crowd/tower.h"
 #include "flow/play_trace.h"
 #include "flow/utils.h"
+#include "platform/core/check.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
@@ -19,7 +20,10 @@ constexpr float kTargetLimitDistance = 50000.0f;
 
 }  // namespace
 
-void SoldierDetection::Awake() { soldier = gameObject().GetComponent<Soldier>(); }
+void SoldierDetection::Awake() {
+  soldier = gameObject().GetComponent<Soldier>();
+  TC_CHECK(soldier, "SoldierDetection on \"" + gameObject().name() + "\" needs a Soldier on the same object");
+}
 
 engine::Transform* SoldierDetection::GetTarget() {
   nearby_.clear();

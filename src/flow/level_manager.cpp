@@ -4,6 +4,7 @@
 #include "flow/stored_prefs_manager.h"
 #include "flow/transform_extension.h"
 #include "flow/ui_manager.h"
+#include "platform/core/check.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "terrain/terrain_generator.h"
@@ -17,7 +18,10 @@ void LevelManager::Awake() {
   UIManager::onNextLevelButtonPressed.Subscribe<&LevelManager::SpawnNextLevel>(*this);
 }
 
-void LevelManager::Start() { SpawnLevel(); }
+void LevelManager::Start() {
+  TC_CHECK(terrainGenerator, "LevelManager on \"" + gameObject().name() + "\" needs its terrainGenerator set before it starts");
+  SpawnLevel();
+}
 
 void LevelManager::OnDestroy() {
   UIManager::onNextLevelButtonPressed.Unsubscribe<&LevelManager::SpawnNextLevel>(*this);

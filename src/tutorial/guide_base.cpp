@@ -1,9 +1,9 @@
 #include "tutorial/guide_base.h"
 
 #include <algorithm>
-#include <cassert>
 #include <optional>
 
+#include "platform/core/check.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/ui/canvas.h"
@@ -50,7 +50,7 @@ glm::vec2 GuideBase::WorldToScreenPoint(const engine::Canvas& canvas, glm::vec3 
   // Canvases here are drawn over the screen, where world positions are already screen pixels.
   const glm::vec2 screenPoint(world);
   const std::optional<glm::vec2> local = canvas.rectTransform().ScreenPointToLocalPoint(screenPoint);
-  assert(local && "a screen canvas always faces the screen");
+  TC_CHECK(local, "a screen canvas always faces the screen");
   return *local;
 }
 

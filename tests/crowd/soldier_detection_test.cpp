@@ -52,3 +52,13 @@ TEST(SoldierDetection, ASoldierOnItsFinalRunIsConsumedByTheTowerWhichGrowsOnlyDu
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoldierDetectionDeathTest, WithoutASoldierOnItsObjectItSaysSoWhenCreated) {
+  engine::World world;
+  EXPECT_DEATH(world.CreateObject("lone").AddComponent<tc::SoldierDetection>(),
+               "SoldierDetection on \"lone\" needs a Soldier on the same object");
+}
+
+}  // namespace

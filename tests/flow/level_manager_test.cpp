@@ -128,3 +128,12 @@ TEST_F(LevelManagerTest, WithoutTemplatesTheOldLevelIsRemovedAndNothingIsPlaced)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelManagerTest, WithoutATerrainGeneratorItSaysSoWhenItStarts) {
+  world.CreateObject("Level Manager").AddComponent<LevelManager>().levelsTemplates = RegisterLevels(1);
+  EXPECT_DEATH(world.Step(0.02f), "LevelManager on \"Level Manager\" needs its terrainGenerator set before it starts");
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #include "platform/core/game_object.h"
 
-#include <cassert>
+#include <string>
 
+#include "platform/core/check.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ GameObject::GameObject(World& world, ObjectRef self, std::string name)
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
-  assert(layer >= 0 && layer < 32 && "layers are 0..31");
+  TC_CHECK(layer >= 0 && layer < 32, "layer " + std::to_string(layer) + " of \"" + name_ + "\" is outside 0..31");
   layer_ = layer;
 }
 

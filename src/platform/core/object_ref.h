@@ -15,12 +15,15 @@ class ObjectRef {
 
   // The object, or nullptr once it is gone (or for a default handle).
   GameObject* get() const;
-  GameObject* operator->() const { return get(); }
+  // The object; an empty handle here is a mistake, reported with its slot and generation.
+  GameObject* operator->() const;
   explicit operator bool() const { return get() != nullptr; }
 
   std::uint32_t slot() const { return slot_; }
   std::uint32_t generation() const { return generation_; }
   bool operator==(const ObjectRef&) const = default;
+  // Stops with a message naming the handle, which reads empty.
+  [[noreturn]] void FailEmpty(const char* what) const;
 
  private:
   std::uint32_t slot_ = 0;

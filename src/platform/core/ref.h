@@ -13,8 +13,13 @@ class Ref {
   Ref(std::nullptr_t) {}
 
   T* get() const { return owner_.get() ? component_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // The component; an empty handle here is a mistake, reported with its slot and generation.
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* component = get();
+    if (!component) owner_.FailEmpty("a component");
+    return *component;
+  }
   explicit operator bool() const { return get() != nullptr; }
   ObjectRef owner() const { return owner_; }
   bool operator==(const Ref& other) const { return owner_ == other.owner_ && component_ == other.component_; }

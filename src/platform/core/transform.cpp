@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/check.h"
 #include "platform/core/game_object.h"
 
 namespace engine {
@@ -54,6 +55,9 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  for (const Transform* t = newParent; t; t = t->parent_)
+    TC_CHECK(t != this, "\"" + owner_.name() + "\" cannot be moved under \"" + newParent->owner_.name() +
+                            "\", which is itself or one of its descendants");
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const bool wasRoot = parent_ == nullptr;

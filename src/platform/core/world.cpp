@@ -1,9 +1,9 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <stdexcept>
 
+#include "platform/core/check.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -23,6 +23,9 @@ World::World(Settings settings)
 }
 
 World::~World() {
+  // Handles resolve against the current world; ending an older world first would leave the newer
+  // one's handles reading empty.
+  TC_CHECK(gCurrent == this, "worlds must end in the reverse order of their creation: end the newer world first");
   for (GameObject* root : std::vector<GameObject*>(objects_.rootsInCreationOrder()))
     if (objects_.Resolve(root->ref())) lifecycle_.DestroyNow(*root);
   scheduler_.Clear();
@@ -30,7 +33,7 @@ World::~World() {
 }
 
 World& World::Current() {
-  assert(gCurrent && "no world exists");
+  TC_CHECK(gCurrent, "no world exists: make a World before using objects, handles or events");
   return *gCurrent;
 }
 
