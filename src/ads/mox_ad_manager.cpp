@@ -64,8 +64,6 @@ void MOXAdManager::Awake() {
   world().sceneLoaded.Subscribe<&MOXAdManager::OnSceneLoaded>(*this);
 }
 
-void MOXAdManager::OnDestroy() { world().sceneLoaded.Unsubscribe<&MOXAdManager::OnSceneLoaded>(*this); }
-
 void MOXAdManager::OnSceneLoaded(const std::string& sceneName) {
   if (!isRefresh) return;
   // The switch changes bannerParam but never the list, so the walk is safe.

@@ -147,7 +147,6 @@ class MOXAdManager : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void OnSceneLoaded(const std::string& sceneName);

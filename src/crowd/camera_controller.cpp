@@ -15,11 +15,6 @@ void CameraController::Awake() {
   Level::onLevelComplete.Subscribe<&CameraController::StartLookingAtTower>(*this);
 }
 
-void CameraController::OnDestroy() {
-  LevelManager::onLevelInstantiated.Unsubscribe<&CameraController::FindSoldiersParent>(*this);
-  Level::onLevelComplete.Unsubscribe<&CameraController::StartLookingAtTower>(*this);
-}
-
 void CameraController::FindSoldiersParent() {
   SoldiersParent* crowd = world().FindObjectOfType<SoldiersParent>();
   soldiersParent = crowd ? crowd->gameObject().ref() : engine::ObjectRef{};

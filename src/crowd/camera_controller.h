@@ -27,7 +27,6 @@ class CameraController : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   // The soldier furthest ahead (first child on ties), or nullptr; none at or behind z = -5.

@@ -7,8 +7,6 @@ namespace tc {
 
 void Castle::Awake() { Level::onLevelComplete.Subscribe<&Castle::Open>(*this); }
 
-void Castle::OnDestroy() { Level::onLevelComplete.Unsubscribe<&Castle::Open>(*this); }
-
 void Castle::Open() { world().MoveLocalY(*door.get(), 0.0f, kOpenSeconds); }
 
 }  // namespace tc

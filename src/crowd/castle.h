@@ -16,7 +16,6 @@ class Castle : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace tc

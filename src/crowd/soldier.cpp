@@ -51,8 +51,6 @@ void Soldier::Awake() {
   Level::onLevelComplete.Subscribe<&Soldier::LevelCompleteCallback>(*this);
 }
 
-void Soldier::OnDestroy() { Level::onLevelComplete.Unsubscribe<&Soldier::LevelCompleteCallback>(*this); }
-
 void Soldier::Start() {
   rig = gameObject().GetComponent<engine::Rigidbody>();
   soldierAnimator = gameObject().GetComponent<SoldierAnimator>();

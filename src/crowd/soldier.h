@@ -51,7 +51,6 @@ class Soldier : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void MoveFreely();

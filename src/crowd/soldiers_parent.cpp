@@ -22,10 +22,6 @@ void SoldiersParent::Awake() {
   CreatSold();
 }
 
-void SoldiersParent::OnDestroy() {
-  Level::onLevelComplete.Unsubscribe<&SoldiersParent::StopCheckingForGameover>(*this);
-}
-
 void SoldiersParent::CreatSold() {
   engine::Transform& root = transform();
   // The stored level is read again on every pass. A child that is no longer there (soldiers died

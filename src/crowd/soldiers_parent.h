@@ -25,7 +25,6 @@ class SoldiersParent : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void RemoveSoldiersOffTheGround();

@@ -4,7 +4,7 @@
 
 namespace tc {
 
-Level::OnLevelComplete Level::onLevelComplete;
+Level::OnLevelComplete Level::onLevelComplete{engine::kResetBetweenWorlds};
 
 void Level::FixedUpdate() {
   if (!levelComplete) CheckForLevelComplete();

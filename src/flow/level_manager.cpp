@@ -11,7 +11,7 @@
 
 namespace tc {
 
-LevelManager::OnLevelInstantiated LevelManager::onLevelInstantiated;
+LevelManager::OnLevelInstantiated LevelManager::onLevelInstantiated{engine::kResetBetweenWorlds};
 
 void LevelManager::Awake() {
   level = StoredPrefsManager::GetLevel();
@@ -21,10 +21,6 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
   TC_CHECK(terrainGenerator, "LevelManager on \"" + gameObject().name() + "\" needs its terrainGenerator set before it starts");
   SpawnLevel();
-}
-
-void LevelManager::OnDestroy() {
-  UIManager::onNextLevelButtonPressed.Unsubscribe<&LevelManager::SpawnNextLevel>(*this);
 }
 
 void LevelManager::SpawnLevel() {

@@ -34,7 +34,6 @@ class LevelManager : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 };
 
 }  // namespace tc

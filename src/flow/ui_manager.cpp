@@ -18,19 +18,19 @@ namespace tc {
 GameState UIManager::gameState = GameState::MENU;
 std::int32_t UIManager::COINS = 0;
 engine::Ref<UIManager> UIManager::instance;
-UIManager::SetMenuDelegate UIManager::setMenuDelegate;
-UIManager::OnMenuSet UIManager::onMenuSet;
-UIManager::SetGameDelegate UIManager::setGameDelegate;
-UIManager::OnGameSet UIManager::onGameSet;
-UIManager::SetLevelCompleteDelegate UIManager::setLevelCompleteDelegate;
-UIManager::OnLevelCompleteSet UIManager::onLevelCompleteSet;
-UIManager::SetGameoverDelegate UIManager::setGameoverDelegate;
-UIManager::OnGameoverSet UIManager::onGameoverSet;
-UIManager::SetSettingsDelegate UIManager::setSettingsDelegate;
-UIManager::OnSettingsSet UIManager::onSettingsSet;
-UIManager::UpdateProgressBarDelegate UIManager::updateProgressBarDelegate;
-UIManager::OnNextLevelButtonPressed UIManager::onNextLevelButtonPressed;
-UIManager::OnRetryButtonPressed UIManager::onRetryButtonPressed;
+UIManager::SetMenuDelegate UIManager::setMenuDelegate{engine::kResetBetweenWorlds};
+UIManager::OnMenuSet UIManager::onMenuSet{engine::kResetBetweenWorlds};
+UIManager::SetGameDelegate UIManager::setGameDelegate{engine::kResetBetweenWorlds};
+UIManager::OnGameSet UIManager::onGameSet{engine::kResetBetweenWorlds};
+UIManager::SetLevelCompleteDelegate UIManager::setLevelCompleteDelegate{engine::kResetBetweenWorlds};
+UIManager::OnLevelCompleteSet UIManager::onLevelCompleteSet{engine::kResetBetweenWorlds};
+UIManager::SetGameoverDelegate UIManager::setGameoverDelegate{engine::kResetBetweenWorlds};
+UIManager::OnGameoverSet UIManager::onGameoverSet{engine::kResetBetweenWorlds};
+UIManager::SetSettingsDelegate UIManager::setSettingsDelegate{engine::kResetBetweenWorlds};
+UIManager::OnSettingsSet UIManager::onSettingsSet{engine::kResetBetweenWorlds};
+UIManager::UpdateProgressBarDelegate UIManager::updateProgressBarDelegate{engine::kResetBetweenWorlds};
+UIManager::OnNextLevelButtonPressed UIManager::onNextLevelButtonPressed{engine::kResetBetweenWorlds};
+UIManager::OnRetryButtonPressed UIManager::onRetryButtonPressed{engine::kResetBetweenWorlds};
 
 bool UIManager::IsGame() { return gameState == GameState::GAME; }
 bool UIManager::IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE; }
@@ -50,21 +50,7 @@ void UIManager::ResetStatics() {
   gameState = GameState::MENU;
   COINS = 0;
   instance = nullptr;
-  setMenuDelegate.Clear();
-  onMenuSet.Clear();
-  setGameDelegate.Clear();
-  onGameSet.Clear();
-  setLevelCompleteDelegate.Clear();
-  onLevelCompleteSet.Clear();
-  setGameoverDelegate.Clear();
-  onGameoverSet.Clear();
-  setSettingsDelegate.Clear();
-  onSettingsSet.Clear();
-  updateProgressBarDelegate.Clear();
-  onNextLevelButtonPressed.Clear();
-  onRetryButtonPressed.Clear();
-  Level::onLevelComplete.Clear();
-  LevelManager::onLevelInstantiated.Clear();
+  engine::ResetStaticEvents();
 }
 
 void UIManager::Awake() {
@@ -78,15 +64,6 @@ void UIManager::Awake() {
 
 void UIManager::Update() {
   if (world().input().KeyWentDown(engine::Key::C)) SetLevelComplete(3);
-}
-
-void UIManager::OnDestroy() {
-  setMenuDelegate.Unsubscribe<&UIManager::SetMenu>(*this);
-  setGameDelegate.Unsubscribe<&UIManager::SetGame>(*this);
-  setLevelCompleteDelegate.Unsubscribe<&UIManager::SetLevelComplete>(*this);
-  setGameoverDelegate.Unsubscribe<&UIManager::SetGameover>(*this);
-  setSettingsDelegate.Unsubscribe<&UIManager::SetSettings>(*this);
-  updateProgressBarDelegate.Unsubscribe<&UIManager::UpdateProgressBar>(*this);
 }
 
 void UIManager::UpdateCoins() {

@@ -159,7 +159,6 @@ class UIManager : public engine::Component {
   void Start() override;
   // The keyboard's C finishes the level at once, whatever the state (a desktop shortcut).
   void Update() override;
-  void OnDestroy() override;
 };
 
 }  // namespace tc

@@ -25,4 +25,10 @@ void Component::OnMessage(std::string name, std::function<void(const std::string
   messageHandlers_.emplace_back(std::move(name), std::move(handler));
 }
 
+void Component::KeepConnection(EventConnection connection) {
+  // Subscriptions ended early (unsubscribed, or their event reset) make room.
+  std::erase_if(connections_, [](const EventConnection& c) { return !c.connected(); });
+  connections_.push_back(std::move(connection));
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/event_connection.h"
 #include "platform/core/routine.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ class Component {
   // Calls the handler when a named message reaches this component's object.
   void OnMessage(std::string name, std::function<void(const std::string&)> handler);
 
+  // Keeps a subscription until this component goes away (events' Subscribe hands theirs here).
+  void KeepConnection(EventConnection connection);
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -67,6 +71,7 @@ class Component {
   bool startQueued_ = false;
   size_t creationIndex_ = 0;  // its place in the world's creation-order list
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messageHandlers_;
+  std::vector<EventConnection> connections_;
 };
 
 }  // namespace engine
