@@ -22,9 +22,6 @@ run_pass "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS
 if [[ $quick -eq 0 ]]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # The leak checker's tracer sometimes crashes while it stops the software rasteriser's worker
-  # threads at exit; the rasteriser then draws on the calling thread alone.
-  export LP_NUM_THREADS=0
   # Line tables are enough for the sanitizers' stack traces and much cheaper to build than full
   # debug information.
   run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O0" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF

@@ -10,7 +10,14 @@
 
 // Mesa's and D-Bus's own allocations live until the process ends; under LeakSanitizer they are
 // not ours. (They can be named only while the driver stays loaded: PrepareOffscreenDrawing.)
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
+// The leak checker's scan of thread-local storage crashes now and then once the driver's
+// libraries are loaded, so drawing programs skip it; what the dynamic loader and SDL then keep
+// only in thread-local storage is not ours either.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libdbus-1.so\nleak:libSDL2-2.0.so\nleak:add_to_global_resize\n"
+         "leak:_dl_map_object_deps\n";
+}
 
 namespace tctest {
 namespace {
