@@ -17,10 +17,12 @@ namespace {
   throw std::invalid_argument(field + ": " + problem);
 }
 
-// One pre-dug pit: a stroke over the ground and its radius in cells.
+// One pre-dug pit: a stroke over the ground and its radius in cells; a filled one raises the
+// ground back along its stroke (the editor's fill brush), in the pits' order.
 struct Pit {
   std::vector<glm::vec2> stroke;
   int radius = 1;
+  bool fill = false;
 };
 
 TerrainSettings ReadGrid(const engine::Json& grid) {
@@ -58,8 +60,12 @@ std::vector<Pit> ReadPits(const engine::Json& pits, const TerrainSettings& setti
   std::vector<Pit> read;
   for (size_t i = 0; i < pits.size(); ++i) {
     const std::string field = "pits[" + std::to_string(i) + "]";
-    RequireOnlyFields(pits[i], field, {"stroke", "radius"});
+    RequireOnlyFields(pits[i], field, {"stroke", "radius", "fill"});
     Pit pit;
+    if (pits[i].contains("fill")) {
+      if (!pits[i]["fill"].is_boolean()) Bad(field + ".fill", "expected true or false");
+      pit.fill = pits[i]["fill"].get<bool>();
+    }
     pit.radius = ReadLevelWholeNumber(RequireMember(pits[i], field, "radius"), field + ".radius", 1, settings.gridSize);
     const engine::Json& stroke = RequireMember(pits[i], field, "stroke");
     if (!stroke.is_array() || stroke.empty()) Bad(field + ".stroke", "expected a list of [x, z] points");
@@ -111,7 +117,11 @@ std::vector<MeshGridData> Dig(const TerrainSettings& settings, const std::vector
       const glm::vec3 start = previous;
       for (int step = 1; step <= steps; ++step) {
         const glm::vec3 hit = start + (target - start) * (static_cast<float>(step) / static_cast<float>(steps));
-        terrain->EditMeshGrids(previous, hit, pit.radius);
+        if (pit.fill) {
+          terrain->FillMeshGrids(previous, hit, pit.radius);
+        } else {
+          terrain->EditMeshGrids(previous, hit, pit.radius);
+        }
         previous = hit;
       }
     }

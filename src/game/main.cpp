@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/editor/editor_window.h"
 #include "game/headless/headless_game.h"
 #include "game/window/window_game.h"
 #include "platform/core/preferences.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   bool headless = false;
   int level = -1;
   std::vector<std::string> screenshots;
+  std::string editSource;
+  std::string editOut;
   std::string size;
   app.add_flag("--headless", headless, "Play without a window and print the outcome as JSON");
   app.add_option("--level", level, "Level to play (the stored level is set to it first)")->check(CLI::NonNegativeNumber);
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "Scene to play: game or sandbox (spheres rain on a planet)")
       ->check(CLI::IsMember({"game", "sandbox"}));
   app.add_option("--size", size, "Screen size WxH in pixels (headless default 1080x1920, window 540x960)");
+  CLI::Option* edit =
+      app.add_option("--edit", editSource, "Edit a level source in the window (Ctrl+S saves it and its built level)")
+          ->check(CLI::ExistingFile);
+  app.add_option("--out", editOut,
+                 "With --edit: the built level Ctrl+S writes (default: for a source in a \"source\" folder, the same "
+                 "name in the folder above)");
   CLI::Option* screenshot =
       app.add_option("--screenshot", screenshots, "Headless: draw frame FRAME offscreen into FILE.png (FRAME:FILE.png)");
   try {
@@ -56,6 +65,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (level >= 0) options.level = level;
+  if (edit->count() > 0) {
+    if (headless) {
+      std::cerr << "trenchcrowd: --edit needs the window, not --headless\n";
+      return 2;
+    }
+    return tc::RunLevelEditor({.source = editSource, .out = editOut, .size = options.size,
+                               .seconds = seconds->count() > 0 ? options.seconds : 0.0},
+                              std::cout, std::cerr);
+  }
   if (headless) return tc::RunHeadlessGame(options, std::cout, std::cerr);
 
   if (seconds->count() == 0) options.seconds = 0.0f;

@@ -103,6 +103,35 @@ TC_WIDE_VECTOR_CLONES void DigField::AddBlobField(const GridCells& cells, Coord 
   }
 }
 
+void DigField::FillCircles(const GridCells& cells, const GridLattice& lattice, std::span<const Coord> centres,
+                           std::int32_t radius) {
+  if (centres.empty()) return;
+  gridSize_ = lattice.gridSize;
+  xPowers_.Prepare(lattice, lattice.origin.x, metaExponent);
+  zPowers_.Prepare(lattice, lattice.origin.z, metaExponent);
+  const float topFraction = std::pow(lattice.gridScale * static_cast<float>(radius), metaExponent);
+  for (const Coord& c : centres) RemoveBlobField(cells, c, radius, topFraction);
+  UpdateCrossings(cells, false);
+}
+
+// Closes the cells the blob's field held open (at 1 or more before, under 1 after) and the cells
+// of its disk, which a dig opens whatever their field.
+void DigField::RemoveBlobField(const GridCells& cells, Coord c, std::int32_t radius, float topFraction) {
+  const std::int64_t radiusSquared = std::int64_t{radius} * radius;
+  for (std::int32_t x = 0; x < gridSize_; ++x) {
+    float* field = cells.metaPercents.Row(x);
+    std::int32_t* map = cells.map.Row(x);
+    const std::int64_t i = x - c.tileX;
+    for (std::int32_t y = 0; y < gridSize_; ++y) {
+      const std::int64_t j = y - c.tileY;
+      const float value = std::max(0.0f, field[y] - Contribution(c, x, y, topFraction));
+      const bool heldOpen = field[y] >= 1.0f || i * i + j * j <= radiusSquared;
+      if (value < 1.0f && heldOpen) map[y] = 1;
+      field[y] = value;
+    }
+  }
+}
+
 TC_WIDE_VECTOR_CLONES void DigField::UpdateCrossings(const GridCells& cells, bool collectPending) {
   pending_.clear();
   const std::int32_t size = gridSize_;

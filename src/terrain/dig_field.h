@@ -23,6 +23,10 @@ class DigField {
   // The blobs of one stroke, in order.
   void DrawCircles(const GridCells& cells, const GridLattice& lattice, std::span<const Coord> centres,
                    std::int32_t radius);
+  // The inverse of a stroke: takes the blobs' field away again (never below 0) and closes the
+  // cells it held open, so filling a dug stroke gives back the ground it had.
+  void FillCircles(const GridCells& cells, const GridLattice& lattice, std::span<const Coord> centres,
+                   std::int32_t radius);
 
  private:
   // A crossing whose two cells ended the stroke with equal fields, so its last change happened at
@@ -34,6 +38,7 @@ class DigField {
   };
 
   void AddBlobField(const GridCells& cells, Coord c, float topFraction);
+  void RemoveBlobField(const GridCells& cells, Coord c, std::int32_t radius, float topFraction);
   void UpdateCrossings(const GridCells& cells, bool collectPending);
   void ReplayPendingCrossings(const GridCells& cells, std::span<const Coord> centres, float topFraction);
   float Contribution(Coord centre, std::int32_t x, std::int32_t y, float topFraction) const;

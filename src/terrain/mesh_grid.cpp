@@ -109,13 +109,23 @@ std::int32_t MeshGrid::GetNeighbourWalls(std::int32_t gridX, std::int32_t gridY)
   return count;
 }
 
-void MeshGrid::EditMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+void MeshGrid::StrokeCentres(glm::vec3 previousPos, glm::vec3 hitPoint) {
   strokeCentres_.clear();
   const Coord hitTile = WorldPointToTile(hitPoint);
   strokeCentres_.push_back(hitTile);
   const glm::vec3 offset = previousPos - hitPoint;
   if (glm::dot(offset, offset) >= 1e-10f) GetLine(WorldPointToTile(previousPos), hitTile, strokeCentres_);
+}
+
+void MeshGrid::EditMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  StrokeCentres(previousPos, hitPoint);
   digField_.DrawCircles(Cells(), Lattice(), strokeCentres_, radius);
+  GenerateMesh();
+}
+
+void MeshGrid::FillMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  StrokeCentres(previousPos, hitPoint);
+  digField_.FillCircles(Cells(), Lattice(), strokeCentres_, radius);
   GenerateMesh();
 }
 

@@ -54,6 +54,8 @@ class MeshGrid : public engine::Component {
   // ---- digging
   // One dig stroke from previousPos to hitPoint (world points), radius in cells; rebuilds the mesh once.
   void EditMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
+  // The inverse of EditMesh along the same stroke: raises the ground back.
+  void FillMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
   // The grid's current state in flat form.
   MeshGridData GetData() const;
   // World position of a cell's centre.
@@ -64,6 +66,7 @@ class MeshGrid : public engine::Component {
 
  private:
   GridLattice Lattice() const;
+  void StrokeCentres(glm::vec3 previousPos, glm::vec3 hitPoint);
   GridCells Cells() { return GridCells{map, xPercents, yPercents, metaPercents}; }
 
   engine::Ref<MeshGenerator> meshGenerator_;

@@ -64,6 +64,12 @@ void TerrainGenerator::EditMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, 
       meshGrids_[index]->EditMesh(previousPos, hitPoint, radius);
 }
 
+void TerrainGenerator::FillMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  for (size_t index = 0; index < meshGrids_.size(); ++index)
+    if (IsCandidate(static_cast<std::int32_t>(index), hitPoint, radius))
+      meshGrids_[index]->FillMesh(previousPos, hitPoint, radius);
+}
+
 bool TerrainGenerator::IsCandidate(std::int32_t meshGridIndex, glm::vec3 hitPoint, std::int32_t radius) const {
   const glm::vec3 gridPosition = meshGrids_[static_cast<size_t>(meshGridIndex)]->transform().position();
   const glm::vec3 towardsGrid(gridPosition.x - hitPoint.x, 0.0f, gridPosition.z - hitPoint.z);

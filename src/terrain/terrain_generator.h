@@ -34,6 +34,8 @@ class TerrainGenerator : public engine::Component {
   void GenerateTerrain();
   // One dig stroke on every grid that the hit can reach.
   void EditMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
+  // The same stroke filled back in (the level editor's fill brush).
+  void FillMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
   // Whether a stroke that hits hitPoint reaches grid meshGridIndex; public for authoring tools.
   bool IsCandidate(std::int32_t meshGridIndex, glm::vec3 hitPoint, std::int32_t radius) const;
 

@@ -93,4 +93,28 @@ TEST_F(LevelEditing, ARecordedSolutionIsProvedAsTheLevelToolProvesIt) {
   EXPECT_EQ(proof.report["solution"]["state"], "GAME");
 }
 
+// Filling the stroke just dug gives back the ground's cells exactly (the same solid and open
+// cells, the older pits' included) and its field up to the rounding of adding and taking away
+// the same blobs; the rim crossings between equal-valued cells are not compared, having no rim.
+TEST_F(LevelEditing, FillingTheStrokeJustDugGivesBackTheGround) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  const tc::TerrainGeneratorData before = *editor.level().terrain;
+  const std::vector<glm::vec2> stroke = {{0.0f, 3.0f}, {0.5f, 9.0f}};
+  editor.Dig(stroke, 2);
+  ASSERT_TRUE(tc::TerrainLayout::IsOpenAt(*editor.level().terrain, {0.2f, 6.0f}));
+  editor.Fill(stroke, 2);
+  const tc::TerrainGeneratorData& after = *editor.level().terrain;
+  EXPECT_FALSE(tc::TerrainLayout::IsOpenAt(after, {0.2f, 6.0f}));
+  EXPECT_TRUE(tc::TerrainLayout::IsOpenAt(after, {0.0f, 20.0f})) << "the older pit stays open";
+  ASSERT_EQ(after.meshGridsDatas.size(), before.meshGridsDatas.size());
+  for (size_t g = 0; g < before.meshGridsDatas.size(); ++g) {
+    EXPECT_EQ(*after.meshGridsDatas[g].map, *before.meshGridsDatas[g].map) << "grid " << g;
+    const std::vector<float>& field = *after.meshGridsDatas[g].metaPercents;
+    const std::vector<float>& original = *before.meshGridsDatas[g].metaPercents;
+    for (size_t i = 0; i < field.size(); ++i) ASSERT_NEAR(field[i], original[i], 1e-4f + 1e-5f * original[i]) << g << ":" << i;
+  }
+  editor.Undo();
+  EXPECT_TRUE(tc::TerrainLayout::IsOpenAt(*editor.level().terrain, {0.2f, 6.0f})) << "undo brings the dig back";
+}
+
 }  // namespace

@@ -62,10 +62,16 @@ void LevelEditor::Edit(Change&& change) {
   redo_.clear();
 }
 
-void LevelEditor::Dig(const std::vector<glm::vec2>& stroke, int radius) {
+void LevelEditor::Dig(const std::vector<glm::vec2>& stroke, int radius) { AddPit(stroke, radius, false); }
+
+void LevelEditor::Fill(const std::vector<glm::vec2>& stroke, int radius) { AddPit(stroke, radius, true); }
+
+void LevelEditor::AddPit(const std::vector<glm::vec2>& stroke, int radius, bool fill) {
   Edit([&] {
     if (!source_.contains("pits")) source_["pits"] = engine::Json::array();
-    source_["pits"].push_back({{"stroke", Points(stroke)}, {"radius", radius}});
+    engine::Json pit = {{"stroke", Points(stroke)}, {"radius", radius}};
+    if (fill) pit["fill"] = true;
+    source_["pits"].push_back(std::move(pit));
   });
 }
 

@@ -31,6 +31,8 @@ class LevelEditor {
 
   // Digs a pit along the (x, z) stroke with the radius in cells.
   void Dig(const std::vector<glm::vec2>& stroke, int radius);
+  // Raises the ground back along the stroke: the inverse of Dig.
+  void Fill(const std::vector<glm::vec2>& stroke, int radius);
   // Places a template of the palette with its level values; returns the new object's index.
   size_t Place(const std::string& templateName, glm::vec3 position, const engine::Json& values = engine::Json::object());
   void Move(size_t object, glm::vec3 position);
@@ -53,6 +55,7 @@ class LevelEditor {
 
  private:
   engine::Json& Object(size_t index);
+  void AddPit(const std::vector<glm::vec2>& stroke, int radius, bool fill);
   // Applies the change to a copy of the source, rebuilds, and keeps both only if the build takes it.
   template <class Change>
   void Edit(Change&& change);

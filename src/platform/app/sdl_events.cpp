@@ -4,12 +4,18 @@ namespace engine {
 
 Key KeyFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
+  if (key >= SDLK_1 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit1) + (key - SDLK_1));
   switch (key) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
     case SDLK_RETURN: return Key::Return;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Control;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     default: return Key::Unknown;
   }
 }
@@ -71,6 +77,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, Input& input, WindowR
       } else if (const Key key = KeyFromSdl(event.key.keysym.sym); key != Key::Unknown) {
         input.QueueKeyDown(key);
       }
+      break;
+    case SDL_KEYUP:
+      if (const Key key = KeyFromSdl(event.key.keysym.sym); key != Key::Unknown) input.QueueKeyUp(key);
       break;
     default:
       break;

@@ -13,6 +13,11 @@ Key KeyFromName(std::string_view name) {
   if (lower == "escape") return Key::Escape;
   if (lower == "backspace") return Key::Backspace;
   if (lower == "return" || lower == "enter") return Key::Return;
+  if (lower == "delete") return Key::Delete;
+  if (lower == "control" || lower == "ctrl") return Key::Control;
+  if (lower == "shift") return Key::Shift;
+  if (lower.size() == 1 && lower[0] >= '1' && lower[0] <= '9')
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (lower[0] - '1'));
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z')
     return static_cast<Key>(static_cast<int>(Key::A) + (lower[0] - 'a'));
   return Key::Unknown;
@@ -20,6 +25,10 @@ Key KeyFromName(std::string_view name) {
 
 bool Input::KeyWentDown(Key key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+bool Input::KeyHeld(Key key) const {
+  return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
 }
 
 void Input::BeginFrame() {
@@ -46,6 +55,10 @@ void Input::BeginFrame() {
         break;
       case Event::KeyDown:
         keysDown_.push_back(e.key);
+        if (!KeyHeld(e.key)) keysHeld_.push_back(e.key);
+        break;
+      case Event::KeyUp:
+        keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), e.key), keysHeld_.end());
         break;
     }
   }

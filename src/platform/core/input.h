@@ -6,9 +6,12 @@
 
 namespace engine {
 
-enum class Key { Unknown, Space, Escape, Backspace, Return, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+enum class Key {
+  Unknown, Space, Escape, Backspace, Return, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Delete, Control, Shift
+};
 
-// "space", "escape", "c", "C", ...; Key::Unknown for anything else.
+// "space", "escape", "c", "C", "1", "delete", "control", "shift", ...; Key::Unknown for anything else.
 Key KeyFromName(std::string_view name);
 
 // The primary pointer and the keyboard as the frame sees them. The window (or a script, in
@@ -21,11 +24,14 @@ class Input {
   // Screen pixels, origin at the lower left.
   glm::vec2 pointerPosition() const { return position_; }
   bool KeyWentDown(Key key) const;
+  // Down now (a modifier held with another key, say).
+  bool KeyHeld(Key key) const;
 
   void QueuePointerDown(glm::vec2 position) { queue_.push_back({Event::Down, position, Key::Unknown}); }
   void QueuePointerMove(glm::vec2 position) { queue_.push_back({Event::Move, position, Key::Unknown}); }
   void QueuePointerUp(glm::vec2 position) { queue_.push_back({Event::Up, position, Key::Unknown}); }
   void QueueKeyDown(Key key) { queue_.push_back({Event::KeyDown, position_, key}); }
+  void QueueKeyUp(Key key) { queue_.push_back({Event::KeyUp, position_, key}); }
 
   // Clears the last frame's edges and applies the queued events; a press that follows a release
   // waits for the next frame, with the events after it.
@@ -33,12 +39,13 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { Down, Move, Up, KeyDown } kind;
+    enum Kind { Down, Move, Up, KeyDown, KeyUp } kind;
     glm::vec2 position;
     Key key;
   };
   std::vector<Event> queue_;
   std::vector<Key> keysDown_;
+  std::vector<Key> keysHeld_;
   glm::vec2 position_{0.0f};
   bool held_ = false;
   bool wentDown_ = false;

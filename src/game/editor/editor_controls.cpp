@@ -1,0 +1,184 @@
+#include "game/editor/editor_controls.h"
+
+#include <array>
+
+#include "game/game_scene.h"
+#include "game/level_objects.h"
+
+namespace tc {
+namespace {
+
+// Points of a drag closer than this to the last one add nothing to the stroke.
+constexpr float kStrokeStep = 0.2f;
+// A click selects the nearest object within this distance on the ground.
+constexpr float kSelectReach = 2.0f;
+// One press of Q or E turns the selected object by this much.
+constexpr float kTurnDegrees = 15.0f;
+
+// What a template placed from the palette starts with: its height on the level and its values.
+struct PlacedDefault {
+  const char* templateName;
+  float height;
+  const char* values;
+};
+constexpr std::array<PlacedDefault, 9> kDefaults{{
+    {"MultiplierGate", -0.5f, R"({"amount": 2})"},
+    {"AdderGate", -0.5f, R"({"amount": 10})"},
+    {"SubtractorGate", -0.5f, R"({"amount": 5})"},
+    {"EnemyGroup", -0.25f, R"({"enemies": [[0, 0], [0.5, 0], [-0.5, 0]]})"},
+    {"Castle", -0.5f, "{}"},
+    {"Tower", -0.5f, "{}"},
+    {"SoldiersParent", -0.25f, R"({"soldiers": [[0, 0], [0.4, 0], [-0.4, 0]]})"},
+    {"DigSurface", 0.0f, R"({"size": [6, 6]})"},
+    {"TrenchFloor", 0.0f, R"({"size": [6, 6]})"},
+}};
+
+const PlacedDefault& DefaultOf(const std::string& templateName) {
+  for (const PlacedDefault& d : kDefaults)
+    if (templateName == d.templateName) return d;
+  return kDefaults.front();
+}
+
+}  // namespace
+
+std::string EditorModeName(EditorControls::Mode mode) {
+  switch (mode) {
+    case EditorControls::Mode::Dig: return "dig";
+    case EditorControls::Mode::Fill: return "fill";
+    case EditorControls::Mode::Place: return "place";
+    case EditorControls::Mode::Move: return "move";
+  }
+  return "dig";
+}
+
+EditorControls::EditorControls(LevelEditor& editor, EditorFiles files, std::ostream& out)
+    : editor_(editor), files_(std::move(files)), out_(out), template_(kDefaults.front().templateName) {}
+
+std::string EditorControls::StatusLine() const {
+  std::string line = EditorModeName(mode_) + " | " + template_;
+  if (selected_) line += " | object " + std::to_string(*selected_);
+  if (!message_.empty()) line += " | " + message_;
+  return line;
+}
+
+bool EditorControls::Frame(const engine::Input& input, const GroundPoint& ground) {
+  const bool keys = Keys(input);
+  const bool pointer = Pointer(input, ground);
+  return keys || pointer;
+}
+
+bool EditorControls::Keys(const engine::Input& input) {
+  using engine::Key;
+  if (input.KeyHeld(Key::Control)) {
+    if (input.KeyWentDown(Key::S)) Save();
+    if (input.KeyWentDown(Key::Z) && editor_.CanUndo()) {
+      editor_.Undo();
+      selected_.reset();
+      message_ = "undone";
+      return true;
+    }
+    if (input.KeyWentDown(Key::Y) && editor_.CanRedo()) {
+      editor_.Redo();
+      selected_.reset();
+      message_ = "redone";
+      return true;
+    }
+    return false;
+  }
+  if (input.KeyWentDown(Key::D)) mode_ = Mode::Dig;
+  if (input.KeyWentDown(Key::F)) mode_ = Mode::Fill;
+  if (input.KeyWentDown(Key::M)) mode_ = Mode::Move;
+  for (int i = 0; i < 9; ++i) {
+    if (!input.KeyWentDown(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) continue;
+    template_ = kDefaults[static_cast<size_t>(i)].templateName;
+    mode_ = Mode::Place;
+  }
+  if (input.KeyWentDown(Key::P)) Prove();
+  if (!selected_) return false;
+  const size_t object = *selected_;
+  const float yaw = editor_.level().objects[object].yawDegrees;
+  if (input.KeyWentDown(Key::Q)) return Try("turned", [&] { editor_.Rotate(object, yaw - kTurnDegrees); });
+  if (input.KeyWentDown(Key::E)) return Try("turned", [&] { editor_.Rotate(object, yaw + kTurnDegrees); });
+  if (input.KeyWentDown(Key::Delete)) {
+    selected_.reset();
+    return Try("deleted", [&] { editor_.Delete(object); });
+  }
+  return false;
+}
+
+bool EditorControls::Pointer(const engine::Input& input, const GroundPoint& ground) {
+  const std::optional<glm::vec2> point = ground(input.pointerPosition());
+  if (input.pointerWentDown()) {
+    stroke_.clear();
+    if (point) stroke_.push_back(*point);
+    if (point && mode_ == Mode::Move) Select(*point);
+  }
+  if ((input.pointerHeld() || input.pointerWentUp()) && point && !stroke_.empty() &&
+      glm::distance(stroke_.back(), *point) >= kStrokeStep)
+    stroke_.push_back(*point);
+  return input.pointerWentUp() && PointerUp();
+}
+
+bool EditorControls::PointerUp() {
+  const std::vector<glm::vec2> stroke = std::move(stroke_);
+  stroke_.clear();
+  if (stroke.empty()) return false;
+  switch (mode_) {
+    case Mode::Dig: return Try("dug", [&] { editor_.Dig(stroke, kDigHoleRadius); });
+    case Mode::Fill: return Try("filled", [&] { editor_.Fill(stroke, kDigHoleRadius); });
+    case Mode::Place:
+      return Try("placed " + template_, [&] {
+        const PlacedDefault& d = DefaultOf(template_);
+        selected_ = editor_.Place(template_, {stroke.front().x, d.height, stroke.front().y}, engine::ParseJson(d.values));
+      });
+    case Mode::Move:
+      if (!selected_ || stroke.size() < 2) return false;
+      return Try("moved", [&] {
+        const float height = editor_.level().objects[*selected_].position.y;
+        editor_.Move(*selected_, {stroke.back().x, height, stroke.back().y});
+      });
+  }
+  return false;
+}
+
+void EditorControls::Select(glm::vec2 point) {
+  selected_.reset();
+  float nearest = kSelectReach;
+  const std::vector<LevelObject>& objects = editor_.level().objects;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const float distance = glm::distance(glm::vec2(objects[i].position.x, objects[i].position.z), point);
+    if (distance > nearest) continue;
+    nearest = distance;
+    selected_ = i;
+  }
+  message_ = selected_ ? "selected " + objects[*selected_].templateName : "nothing there";
+}
+
+bool EditorControls::Try(const std::string& what, const std::function<void()>& edit) {
+  try {
+    edit();
+    message_ = what;
+    return true;
+  } catch (const LevelFileError& e) {
+    message_ = e.what();
+    return false;
+  }
+}
+
+void EditorControls::Save() {
+  try {
+    editor_.Save(files_.source, files_.level);
+    message_ = "saved " + files_.source.filename().string() + " and " + files_.level.filename().string();
+  } catch (const LevelFileError& e) {
+    message_ = e.what();
+  }
+}
+
+void EditorControls::Prove() {
+  const LevelProof proof = editor_.Prove(0);
+  out_ << engine::JsonText(proof.report) << '\n';
+  out_.flush();
+  message_ = proof.ok ? "proved" : "proof failed";
+}
+
+}  // namespace tc

@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/editor/level_editor.h"
+#include "platform/core/input.h"
+#include "platform/core/math.h"
+
+namespace tc {
+
+// Where Ctrl+S writes: the level source and the built level beside the shipped ones.
+struct EditorFiles {
+  std::filesystem::path source;
+  std::filesystem::path level;
+};
+
+// The level editor's keys and mouse, read one frame at a time and turned into the model's
+// operations. Modes: D digs and F fills along a drag; 1-9 pick a template of the palette and a
+// click places it; M selects the object nearest the click, a drag moves it, Q and E turn it and
+// Delete removes it. Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+S saves, P proves (the proof's JSON line
+// goes to out). It reads no window: the window, or a test, gives it the input and the ground point
+// under a screen point.
+class EditorControls {
+ public:
+  enum class Mode { Dig, Fill, Place, Move };
+  // The ground point (x, z) under a screen point, if the ground is there.
+  using GroundPoint = std::function<std::optional<glm::vec2>(glm::vec2 screen)>;
+
+  EditorControls(LevelEditor& editor, EditorFiles files, std::ostream& out);
+
+  // Reads the frame's input; true when the level changed and is to be shown anew.
+  bool Frame(const engine::Input& input, const GroundPoint& ground);
+
+  Mode mode() const { return mode_; }
+  const std::string& templateName() const { return template_; }
+  std::optional<size_t> selected() const { return selected_; }
+  // "dig | AdderGate | saved level01.json", for the window's status line.
+  std::string StatusLine() const;
+
+ private:
+  bool Keys(const engine::Input& input);
+  bool Pointer(const engine::Input& input, const GroundPoint& ground);
+  bool PointerUp();
+  void Select(glm::vec2 point);
+  bool Try(const std::string& what, const std::function<void()>& edit);
+  void Save();
+  void Prove();
+
+  LevelEditor& editor_;
+  EditorFiles files_;
+  std::ostream& out_;
+  Mode mode_ = Mode::Dig;
+  std::string template_;
+  std::optional<size_t> selected_;
+  std::vector<glm::vec2> stroke_;  // the drag so far, on the ground
+  std::string message_;
+};
+
+std::string EditorModeName(EditorControls::Mode mode);
+
+}  // namespace tc

@@ -1,0 +1,98 @@
+#include "game/editor/editor_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/game_renderer.h"
+#include "game/game_scene.h"
+#include "game/game_session.h"
+#include "game/level_templates.h"
+#include "game/templates/screen_parts.h"
+#include "platform/app/app.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace tc {
+namespace {
+
+// The ground (y = 0) under a screen point, through the main camera.
+std::optional<glm::vec2> GroundUnder(const engine::World& world, glm::vec2 screen) {
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (!camera) return std::nullopt;
+  const engine::Ray ray = camera->ScreenPointToRay(screen);
+  if (ray.direction.y > -1e-4f) return std::nullopt;
+  const glm::vec3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
+  return glm::vec2(hit.x, hit.z);
+}
+
+// The status line at the top of the screen, made anew whenever the scene was built again.
+class StatusLine {
+ public:
+  void Show(engine::World& world, const std::string& text) {
+    if (!label_) {
+      engine::Canvas* canvas = world.FindObjectOfType<engine::Canvas>();
+      if (!canvas) return;
+      label_ = &ScreenParts::Label(canvas->gameObject(), "EditorStatus", {540.0f, 1860.0f}, {1060.0f, 80.0f}, text, 36);
+    }
+    label_->text = text;
+  }
+
+ private:
+  engine::Ref<engine::Text> label_;
+};
+
+}  // namespace
+
+EditorFiles EditorFilesFor(const EditorOptions& options) {
+  if (!options.out.empty()) return {options.source, options.out};
+  const std::filesystem::path folder = options.source.parent_path();
+  if (folder.filename() != "source")
+    throw std::runtime_error(options.source.string() + ": not in a \"source\" folder; name the built level with --out");
+  return {options.source, folder.parent_path() / options.source.filename()};
+}
+
+int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    const EditorFiles files = EditorFilesFor(options);
+    LevelEditor editor = LevelEditor::Open(options.source);
+    GameOptions gameOptions;
+    gameOptions.level = 0;
+    gameOptions.size = options.size;
+    GameContent content = LoadGameContent(gameOptions);
+    content.levels = {editor.level()};
+    GameSession session(gameOptions, content, out);
+    engine::World& world = session.world();
+    engine::AppSettings settings;
+    settings.title = "Trenchcrowd editor: " + options.source.filename().string();
+    if (options.size) settings.size = *options.size;
+    settings.seconds = options.seconds;
+    settings.backKeyCloses = false;  // Backspace and Escape belong to the editor
+    std::string error;
+    const std::unique_ptr<engine::App> app = engine::App::Open(world, settings, &error);
+    if (!app) throw std::runtime_error(error);
+    GameRenderer renderer(app->surface(), world.resources());
+    world.SetRenderer(&renderer.scene());
+    session.Start();
+
+    EditorControls controls(editor, files, out);
+    StatusLine status;
+    const auto ground = [&](glm::vec2 screen) { return GroundUnder(world, screen); };
+    app->Run({}, [&] {
+      if (controls.Frame(world.input(), ground)) {
+        // The level as built now, shown by building the scene again.
+        content.levels = {editor.level()};
+        RegisterLevelTemplates(world, content.levels);
+        world.LoadScene(kGameSceneName);
+      }
+      status.Show(world, controls.StatusLine());
+    });
+    world.SetRenderer(nullptr);
+    return 0;
+  } catch (const std::runtime_error& e) {
+    err << "trenchcrowd: " << e.what() << '\n';
+    return 2;
+  }
+}
+
+}  // namespace tc
