@@ -47,9 +47,11 @@ class EditorInput : public testing::Test {
     Frame();
     input.QueueKeyUp(key);
   }
+  // Control, the key and both releases within one frame, as a quick hand (or xdotool) gives them.
   void WithControl(Key key) {
     input.QueueKeyDown(Key::Control);
-    Press(key);
+    input.QueueKeyDown(key);
+    input.QueueKeyUp(key);
     input.QueueKeyUp(Key::Control);
     Frame();
   }

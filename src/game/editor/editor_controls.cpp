@@ -39,6 +39,12 @@ const PlacedDefault& DefaultOf(const std::string& templateName) {
   return kDefaults.front();
 }
 
+// Ground points to the centimetre, so that the saved source reads as an author would write it.
+std::optional<glm::vec2> Rounded(std::optional<glm::vec2> point) {
+  if (!point) return point;
+  return glm::round(*point * 100.0f) / 100.0f;
+}
+
 }  // namespace
 
 std::string EditorModeName(EditorControls::Mode mode) {
@@ -69,37 +75,36 @@ bool EditorControls::Frame(const engine::Input& input, const GroundPoint& ground
 
 bool EditorControls::Keys(const engine::Input& input) {
   using engine::Key;
-  if (input.KeyHeld(Key::Control)) {
-    if (input.KeyWentDown(Key::S)) Save();
-    if (input.KeyWentDown(Key::Z) && editor_.CanUndo()) {
-      editor_.Undo();
-      selected_.reset();
-      message_ = "undone";
-      return true;
-    }
-    if (input.KeyWentDown(Key::Y) && editor_.CanRedo()) {
-      editor_.Redo();
-      selected_.reset();
-      message_ = "redone";
-      return true;
-    }
-    return false;
+  const auto withControl = [&](Key key) { return input.KeyWentDownWith(key, Key::Control); };
+  const auto plain = [&](Key key) { return input.KeyWentDown(key) && !withControl(key); };
+  if (withControl(Key::S)) Save();
+  if (withControl(Key::Z) && editor_.CanUndo()) {
+    editor_.Undo();
+    selected_.reset();
+    message_ = "undone";
+    return true;
   }
-  if (input.KeyWentDown(Key::D)) mode_ = Mode::Dig;
-  if (input.KeyWentDown(Key::F)) mode_ = Mode::Fill;
-  if (input.KeyWentDown(Key::M)) mode_ = Mode::Move;
+  if (withControl(Key::Y) && editor_.CanRedo()) {
+    editor_.Redo();
+    selected_.reset();
+    message_ = "redone";
+    return true;
+  }
+  if (plain(Key::D)) mode_ = Mode::Dig;
+  if (plain(Key::F)) mode_ = Mode::Fill;
+  if (plain(Key::M)) mode_ = Mode::Move;
   for (int i = 0; i < 9; ++i) {
-    if (!input.KeyWentDown(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) continue;
+    if (!plain(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) continue;
     template_ = kDefaults[static_cast<size_t>(i)].templateName;
     mode_ = Mode::Place;
   }
-  if (input.KeyWentDown(Key::P)) Prove();
+  if (plain(Key::P)) Prove();
   if (!selected_) return false;
   const size_t object = *selected_;
   const float yaw = editor_.level().objects[object].yawDegrees;
-  if (input.KeyWentDown(Key::Q)) return Try("turned", [&] { editor_.Rotate(object, yaw - kTurnDegrees); });
-  if (input.KeyWentDown(Key::E)) return Try("turned", [&] { editor_.Rotate(object, yaw + kTurnDegrees); });
-  if (input.KeyWentDown(Key::Delete)) {
+  if (plain(Key::Q)) return Try("turned", [&] { editor_.Rotate(object, yaw - kTurnDegrees); });
+  if (plain(Key::E)) return Try("turned", [&] { editor_.Rotate(object, yaw + kTurnDegrees); });
+  if (plain(Key::Delete)) {
     selected_.reset();
     return Try("deleted", [&] { editor_.Delete(object); });
   }
@@ -107,7 +112,7 @@ bool EditorControls::Keys(const engine::Input& input) {
 }
 
 bool EditorControls::Pointer(const engine::Input& input, const GroundPoint& ground) {
-  const std::optional<glm::vec2> point = ground(input.pointerPosition());
+  const std::optional<glm::vec2> point = Rounded(ground(input.pointerPosition()));
   if (input.pointerWentDown()) {
     stroke_.clear();
     if (point) stroke_.push_back(*point);

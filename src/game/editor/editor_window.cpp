@@ -10,7 +10,10 @@
 #include "game/templates/screen_parts.h"
 #include "platform/app/app.h"
 #include "platform/render/camera.h"
+#include "crowd/camera_controller.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace tc {
@@ -26,19 +29,41 @@ std::optional<glm::vec2> GroundUnder(const engine::World& world, glm::vec2 scree
   return glm::vec2(hit.x, hit.z);
 }
 
-// The status line at the top of the screen, made anew whenever the scene was built again.
-class StatusLine {
+// How the editor shows the level: from above the game camera's height, still at its pitch, moved
+// along the level by W and S instead of following the crowd; the game's screens hidden, and the
+// status line along the bottom on a canvas of its own. Both are made anew whenever the scene is.
+class EditorView {
  public:
-  void Show(engine::World& world, const std::string& text) {
-    if (!label_) {
-      engine::Canvas* canvas = world.FindObjectOfType<engine::Canvas>();
-      if (!canvas) return;
-      label_ = &ScreenParts::Label(canvas->gameObject(), "EditorStatus", {540.0f, 1860.0f}, {1060.0f, 80.0f}, text, 36);
+  void Frame(engine::World& world, const std::string& status) {
+    const engine::Input& input = world.input();
+    if (input.KeyWentDown(engine::Key::W)) focusZ_ += kPanStep;
+    if (input.KeyWentDown(engine::Key::S) && !input.KeyWentDownWith(engine::Key::S, engine::Key::Control))
+      focusZ_ -= kPanStep;
+    if (engine::Camera* camera = engine::Camera::Main(world)) {
+      if (auto* follow = camera->gameObject().GetComponent<CameraController>()) follow->SetEnabled(false);
+      camera->transform().SetPosition({0.0f, kHeight, focusZ_ - kHeight * kAhead});
     }
-    label_->text = text;
+    for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
+      if (canvas->gameObject().name() == "Screens") canvas->gameObject().SetActive(false);
+    if (!label_) label_ = &StatusCanvas(world);
+    label_->text = status;
   }
 
  private:
+  static constexpr float kPanStep = 3.0f;
+  static constexpr float kHeight = 16.0f;
+  static constexpr float kAhead = 0.42f;  // ground ahead of the camera per unit of height, at its pitch
+
+  static engine::Text& StatusCanvas(engine::World& world) {
+    engine::Assembly assembly(world);
+    engine::GameObject& root = world.CreateObject("EditorStatus");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    root.AddComponent<engine::Canvas>();
+    return ScreenParts::Label(root, "EditorStatusLine", {0.0f, -900.0f}, {1060.0f, 80.0f}, "", 34);
+  }
+
+  float focusZ_ = 4.0f;
   engine::Ref<engine::Text> label_;
 };
 
@@ -76,7 +101,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     session.Start();
 
     EditorControls controls(editor, files, out);
-    StatusLine status;
+    EditorView view;
     const auto ground = [&](glm::vec2 screen) { return GroundUnder(world, screen); };
     app->Run({}, [&] {
       if (controls.Frame(world.input(), ground)) {
@@ -85,7 +110,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
         RegisterLevelTemplates(world, content.levels);
         world.LoadScene(kGameSceneName);
       }
-      status.Show(world, controls.StatusLine());
+      view.Frame(world, controls.StatusLine());
     });
     world.SetRenderer(nullptr);
     return 0;

@@ -24,7 +24,13 @@ Key KeyFromName(std::string_view name) {
 }
 
 bool Input::KeyWentDown(Key key) const {
-  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+  return std::any_of(keysDown_.begin(), keysDown_.end(), [key](const Press& press) { return press.key == key; });
+}
+
+bool Input::KeyWentDownWith(Key key, Key modifier) const {
+  return std::any_of(keysDown_.begin(), keysDown_.end(), [key, modifier](const Press& press) {
+    return press.key == key && std::find(press.held.begin(), press.held.end(), modifier) != press.held.end();
+  });
 }
 
 bool Input::KeyHeld(Key key) const {
@@ -54,7 +60,7 @@ void Input::BeginFrame() {
         held_ = false;
         break;
       case Event::KeyDown:
-        keysDown_.push_back(e.key);
+        keysDown_.push_back({e.key, keysHeld_});
         if (!KeyHeld(e.key)) keysHeld_.push_back(e.key);
         break;
       case Event::KeyUp:

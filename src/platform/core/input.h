@@ -24,7 +24,10 @@ class Input {
   // Screen pixels, origin at the lower left.
   glm::vec2 pointerPosition() const { return position_; }
   bool KeyWentDown(Key key) const;
-  // Down now (a modifier held with another key, say).
+  // Went down while the modifier was held (Control with Z, say): the modifier as it stood at that
+  // press, even when both keys came and went within the frame.
+  bool KeyWentDownWith(Key key, Key modifier) const;
+  // Down now.
   bool KeyHeld(Key key) const;
 
   void QueuePointerDown(glm::vec2 position) { queue_.push_back({Event::Down, position, Key::Unknown}); }
@@ -44,7 +47,11 @@ class Input {
     Key key;
   };
   std::vector<Event> queue_;
-  std::vector<Key> keysDown_;
+  struct Press {
+    Key key;
+    std::vector<Key> held;  // the keys down at the press
+  };
+  std::vector<Press> keysDown_;
   std::vector<Key> keysHeld_;
   glm::vec2 position_{0.0f};
   bool held_ = false;

@@ -31,4 +31,25 @@ TEST(Input, ATapAndTheNextPressGatheredInOneFrameAreSeenInTwo) {
   EXPECT_FALSE(input.KeyWentDown(engine::Key::C));
 }
 
+// A modifier counts as it stood at each press, though it came and went within the frame.
+TEST(Input, AKeyRemembersTheModifiersHeldAtItsPress) {
+  using engine::Key;
+  engine::Input input;
+  input.QueueKeyDown(Key::Z);
+  input.QueueKeyDown(Key::Control);
+  input.QueueKeyDown(Key::Y);
+  input.QueueKeyUp(Key::Y);
+  input.QueueKeyUp(Key::Control);
+  input.QueueKeyDown(Key::Control);
+  input.BeginFrame();
+  EXPECT_TRUE(input.KeyWentDown(Key::Z));
+  EXPECT_FALSE(input.KeyWentDownWith(Key::Z, Key::Control));
+  EXPECT_TRUE(input.KeyWentDownWith(Key::Y, Key::Control));
+  EXPECT_FALSE(input.KeyHeld(Key::Y));
+  EXPECT_TRUE(input.KeyHeld(Key::Control));
+  EXPECT_EQ(engine::KeyFromName("7"), Key::Digit7);
+  EXPECT_EQ(engine::KeyFromName("Delete"), Key::Delete);
+  EXPECT_EQ(engine::KeyFromName("0"), Key::Unknown);
+}
+
 }  // namespace
