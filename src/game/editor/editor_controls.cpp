@@ -8,8 +8,6 @@
 namespace tc {
 namespace {
 
-// Points of a drag closer than this to the last one add nothing to the stroke.
-constexpr float kStrokeStep = 0.2f;
 // A click selects the nearest object within this distance on the ground.
 constexpr float kSelectReach = 2.0f;
 // One press of Q or E turns the selected object by this much.
@@ -37,12 +35,6 @@ const PlacedDefault& DefaultOf(const std::string& templateName) {
   for (const PlacedDefault& d : kDefaults)
     if (templateName == d.templateName) return d;
   return kDefaults.front();
-}
-
-// Ground points to the centimetre, so that the saved source reads as an author would write it.
-std::optional<glm::vec2> Rounded(std::optional<glm::vec2> point) {
-  if (!point) return point;
-  return glm::round(*point * 100.0f) / 100.0f;
 }
 
 }  // namespace
@@ -112,22 +104,16 @@ bool EditorControls::Keys(const engine::Input& input) {
 }
 
 bool EditorControls::Pointer(const engine::Input& input, const GroundPoint& ground) {
-  const std::optional<glm::vec2> point = Rounded(ground(input.pointerPosition()));
-  if (input.pointerWentDown()) {
-    stroke_.clear();
-    if (point) stroke_.push_back(*point);
-    if (point && mode_ == Mode::Move) Select(*point);
+  const std::optional<std::vector<glm::vec2>> stroke = drag_.Frame(input, ground);
+  if (input.pointerWentDown() && mode_ == Mode::Move) {
+    std::optional<glm::vec2> at = drag_.pressedAt();
+    if (!at && stroke) at = stroke->front();  // a click within one frame
+    if (at) Select(*at);
   }
-  if ((input.pointerHeld() || input.pointerWentUp()) && point && !stroke_.empty() &&
-      glm::distance(stroke_.back(), *point) >= kStrokeStep)
-    stroke_.push_back(*point);
-  return input.pointerWentUp() && PointerUp();
+  return stroke && StrokeEnded(*stroke);
 }
 
-bool EditorControls::PointerUp() {
-  const std::vector<glm::vec2> stroke = std::move(stroke_);
-  stroke_.clear();
-  if (stroke.empty()) return false;
+bool EditorControls::StrokeEnded(const std::vector<glm::vec2>& stroke) {
   switch (mode_) {
     case Mode::Dig: return Try("dug", [&] { editor_.Dig(stroke, kDigHoleRadius); });
     case Mode::Fill: return Try("filled", [&] { editor_.Fill(stroke, kDigHoleRadius); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/editor/level_editor.h"
+#include "game/editor/stroke_recorder.h"
 #include "platform/core/input.h"
 #include "platform/core/math.h"
 
@@ -22,13 +23,13 @@ struct EditorFiles {
 // operations. Modes: D digs and F fills along a drag; 1-9 pick a template of the palette and a
 // click places it; M selects the object nearest the click, a drag moves it, Q and E turn it and
 // Delete removes it. Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+S saves, P proves (the proof's JSON line
-// goes to out). It reads no window: the window, or a test, gives it the input and the ground point
+// goes to out). R (playing the level to record its solution) and W/S (the view) are the window's.
+// It reads no window: the window, or a test, gives it the input and the ground point
 // under a screen point.
 class EditorControls {
  public:
   enum class Mode { Dig, Fill, Place, Move };
-  // The ground point (x, z) under a screen point, if the ground is there.
-  using GroundPoint = std::function<std::optional<glm::vec2>(glm::vec2 screen)>;
+  using GroundPoint = StrokeRecorder::GroundPoint;
 
   EditorControls(LevelEditor& editor, EditorFiles files, std::ostream& out);
 
@@ -40,11 +41,13 @@ class EditorControls {
   std::optional<size_t> selected() const { return selected_; }
   // "dig | AdderGate | saved level01.json", for the window's status line.
   std::string StatusLine() const;
+  // Shows a message of the window's own (a solution recorded, say) on the status line.
+  void Note(std::string message) { message_ = std::move(message); }
 
  private:
   bool Keys(const engine::Input& input);
   bool Pointer(const engine::Input& input, const GroundPoint& ground);
-  bool PointerUp();
+  bool StrokeEnded(const std::vector<glm::vec2>& stroke);
   void Select(glm::vec2 point);
   bool Try(const std::string& what, const std::function<void()>& edit);
   void Save();
@@ -56,7 +59,7 @@ class EditorControls {
   Mode mode_ = Mode::Dig;
   std::string template_;
   std::optional<size_t> selected_;
-  std::vector<glm::vec2> stroke_;  // the drag so far, on the ground
+  StrokeRecorder drag_;
   std::string message_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "flow/ui_manager.h"
 #include "game/game_renderer.h"
 #include "game/game_scene.h"
 #include "game/game_session.h"
@@ -103,13 +104,47 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     EditorControls controls(editor, files, out);
     EditorView view;
     const auto ground = [&](glm::vec2 screen) { return GroundUnder(world, screen); };
+    // The level as built now, shown by building the scene again.
+    const auto showLevel = [&] {
+      content.levels = {editor.level()};
+      RegisterLevelTemplates(world, content.levels);
+      world.LoadScene(kGameSceneName);
+    };
+    // R plays the level on the game's own screens; the digs made while the game is on become its
+    // solution when R is pressed again or the play ends.
+    bool playing = false;
+    bool gameWasOn = false;  // the game was on before this frame
+    bool pressedInGame = false;  // the drag going on began with the game on (not the tap on play)
+    StrokeRecorder recorder;
+    std::vector<SolutionStroke> played;
     app->Run({}, [&] {
-      if (controls.Frame(world.input(), ground)) {
-        // The level as built now, shown by building the scene again.
-        content.levels = {editor.level()};
-        RegisterLevelTemplates(world, content.levels);
-        world.LoadScene(kGameSceneName);
+      const engine::Input& input = world.input();
+      const bool r = input.KeyWentDown(engine::Key::R) && !input.KeyWentDownWith(engine::Key::R, engine::Key::Control);
+      if (playing) {
+        if (input.pointerWentDown()) pressedInGame = gameWasOn;
+        const std::optional<std::vector<glm::vec2>> stroke = recorder.Frame(input, ground);
+        if (stroke && pressedInGame) played.push_back(*stroke);
+        gameWasOn = UIManager::gameState == GameState::GAME;
+        if (!r && !GameSession::IsOver()) return;
+        playing = false;
+        try {
+          if (played.empty()) throw LevelFileError("nothing dug, no solution recorded");
+          editor.RecordSolution(played, editor.source()["solution"].value("seconds", 30.0f));
+          controls.Note("solution recorded: " + std::to_string(played.size()) + " strokes");
+        } catch (const LevelFileError& e) {
+          controls.Note(e.what());
+        }
+        showLevel();
+        return;
       }
+      if (r) {
+        playing = true;
+        gameWasOn = false;
+        played.clear();
+        world.LoadScene(kGameSceneName);
+        return;
+      }
+      if (controls.Frame(input, ground)) showLevel();
       view.Frame(world, controls.StatusLine());
     });
     world.SetRenderer(nullptr);

@@ -1,5 +1,8 @@
 #include "game/editor/level_editor.h"
 
+#include <array>
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -9,9 +12,17 @@
 namespace tc {
 namespace {
 
+// The shortest decimal that reads back as the same float: 0.65f is written 0.65, not as the
+// double nearest to the float (0.6499999761581421).
+double Decimal(float value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::strtod(std::string(text.data(), written.ptr).c_str(), nullptr);
+}
+
 engine::Json Points(const std::vector<glm::vec2>& points) {
   engine::Json list = engine::Json::array();
-  for (glm::vec2 p : points) list.push_back({p.x, p.y});
+  for (glm::vec2 p : points) list.push_back({Decimal(p.x), Decimal(p.y)});
   return list;
 }
 
@@ -77,7 +88,8 @@ void LevelEditor::AddPit(const std::vector<glm::vec2>& stroke, int radius, bool 
 
 size_t LevelEditor::Place(const std::string& templateName, glm::vec3 position, const engine::Json& values) {
   Edit([&] {
-    engine::Json object = {{"template", templateName}, {"position", {position.x, position.y, position.z}}};
+    engine::Json object = {{"template", templateName},
+                           {"position", {Decimal(position.x), Decimal(position.y), Decimal(position.z)}}};
     if (!values.empty()) object["values"] = values;
     source_["objects"].push_back(object);
   });
@@ -85,7 +97,7 @@ size_t LevelEditor::Place(const std::string& templateName, glm::vec3 position, c
 }
 
 void LevelEditor::Move(size_t object, glm::vec3 position) {
-  Edit([&] { Object(object)["position"] = {position.x, position.y, position.z}; });
+  Edit([&] { Object(object)["position"] = {Decimal(position.x), Decimal(position.y), Decimal(position.z)}; });
 }
 
 void LevelEditor::Rotate(size_t object, float yawDegrees) { Edit([&] { Object(object)["yaw"] = yawDegrees; }); }
