@@ -127,12 +127,15 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
         gameWasOn = UIManager::gameState == GameState::GAME;
         if (!r && !GameSession::IsOver()) return;
         playing = false;
-        try {
-          if (played.empty()) throw LevelFileError("nothing dug, no solution recorded");
-          editor.RecordSolution(played, editor.source()["solution"].value("seconds", 30.0f));
-          controls.Note("solution recorded: " + std::to_string(played.size()) + " strokes");
-        } catch (const LevelFileError& e) {
-          controls.Note(e.what());
+        if (played.empty()) {
+          controls.Note("nothing dug, no solution recorded");
+        } else {
+          try {
+            editor.RecordSolution(played, editor.source()["solution"].value("seconds", 30.0f));
+            controls.Note("solution recorded: " + std::to_string(played.size()) + " strokes");
+          } catch (const LevelFileError& e) {
+            controls.Note(e.what());
+          }
         }
         showLevel();
         return;
