@@ -29,8 +29,8 @@ glm::vec2 PlanarOf(const LevelDefinition& level, const char* templateName) {
   return glm::vec2(0.0f);
 }
 
-// Where the file stands in the play order of its folder (file-name order): enemies grow tougher
-// with the stored level, so a level is proved at its own place.
+}  // namespace
+
 int PlayIndex(const std::filesystem::path& file) {
   int index = 0;
   std::error_code ec;
@@ -39,6 +39,8 @@ int PlayIndex(const std::filesystem::path& file) {
       ++index;
   return index;
 }
+
+namespace {
 
 // Plays the level alone, from the menu and a fresh store: play is tapped, then the strokes are
 // dug, until the level is won or lost or its time is up.

@@ -14,6 +14,9 @@ struct LevelProof {
   engine::OrderedJson report;  // one JSON object: what each play ended in, and every problem
 };
 
+// Where a level file stands in the play order of its folder (file-name order), whether or not it
+// exists yet: enemies grow tougher with the stored level, so a level is proved at its own place.
+int PlayIndex(const std::filesystem::path& file);
 // Throws LevelFileError when the file cannot be read as a level. The level is played at its place
 // in its folder's play order (file-name order), since enemies grow tougher with the level number.
 LevelProof ProveLevel(const std::filesystem::path& file);

@@ -120,7 +120,10 @@ TEST_F(EditorInput, TheSelectedObjectIsMovedTurnedAndDeletedAndCtrlZTakesEachBac
 }
 
 TEST_F(EditorInput, PIsTheProofAFillDragRaisesTheTrenchAndARefusedEditIsShownNotThrown) {
+  // A level before this one in the folder: the proof plays it as the second level.
+  std::ofstream(folder / "earlier.json") << "{}";
   Press(Key::P);
+  EXPECT_EQ(engine::ParseJson(proofs.str())["playIndex"], 1);
   EXPECT_EQ(engine::ParseJson(proofs.str())["solution"]["state"], "LEVELCOMPLETE");
   EXPECT_EQ(controls.StatusLine(), "dig | MultiplierGate | proved");
   Press(Key::D);

@@ -166,7 +166,7 @@ void EditorControls::Save() {
 }
 
 void EditorControls::Prove() {
-  const LevelProof proof = editor_.Prove(0);
+  const LevelProof proof = editor_.Prove(PlayIndex(files_.level));
   out_ << engine::JsonText(proof.report) << '\n';
   out_.flush();
   message_ = proof.ok ? "proved" : "proof failed";
