@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 // The dug arena of the physics benchmarks, laid out like a level: 3 × 6 grids of 64 × 64 cells of
 // 0.25 units, solid ground with one long dug arena down the middle, and per grid a wall mesh as

@@ -17,7 +17,7 @@
 #include "platform/core/object_ref.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
-#include "services/ordered_map.h"
+#include "platform/core/ordered_map.h"
 
 namespace engine {
 class World;
@@ -76,11 +76,11 @@ class MOXAdManager : public engine::Component {
   // Real seconds since the banner was last requested by the switch.
   float timer = 0.0f;
   // Requests still to be skipped before the next show, by key.
-  OrderedMap<std::string, std::int32_t> intervalPool;
+  engine::OrderedMap<std::string, std::int32_t> intervalPool;
   // The working record of each key requested so far.
-  OrderedMap<std::string, Record> adParamPool;
+  engine::OrderedMap<std::string, Record> adParamPool;
   // Cool-down seconds left, by key.
-  OrderedMap<std::string, float> CDTimePool;
+  engine::OrderedMap<std::string, float> CDTimePool;
 
   // ---- records (building and lookup)
   // Loads the channel's placement assets, initialises each on the native side and builds its records.
@@ -175,7 +175,7 @@ class MOXAdManager : public engine::Component {
   bool isLoad = false;
   std::pair<std::string, bool> showBannerAble{"", false};
   // Refresh seconds left, by key.
-  OrderedMap<std::string, float> adRefreshPool;
+  engine::OrderedMap<std::string, float> adRefreshPool;
   // The last initialisation sent, by ad id as authored.
   std::map<std::string, Ads> adInitPool;
   engine::Ref<MOXBridge> moxBridge;
@@ -189,7 +189,7 @@ class MOXAdManager : public engine::Component {
     float seconds = 0.0f;
   };
   // The pauses whose advertisement is still up, by number; the game resumes when none is left.
-  OrderedMap<std::uint64_t, OpenPauseEntry> openPauses;
+  engine::OrderedMap<std::uint64_t, OpenPauseEntry> openPauses;
   std::uint64_t lastPause = 0;
   engine::ObjectRef moxToolsObj;
   // Toast texts that arrived before the service object existed.

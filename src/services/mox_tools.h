@@ -11,7 +11,7 @@
 #include "services/mox_event_pool.h"
 #include "services/mox_panel.h"
 #include "services/mox_toast.h"
-#include "services/ordered_map.h"
+#include "platform/core/ordered_map.h"
 #include "services/switch_request.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ class MOXTools : public engine::Component {
   // The template of the toasts.
   std::string Toast = std::string(MOXToast::kTemplateName);
   // The scheduled entries by key, in the order they were added.
-  OrderedMap<std::string, MOXEventPool> eventPool;
+  engine::OrderedMap<std::string, MOXEventPool> eventPool;
   // The build's channel (from the kit settings), which picks the notices' looks.
   Channel channel = Channel::NONE;
   // Where the switch service is and the limits of a request (from the kit settings).

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 #include "terrain/array_2d.h"
 #include "terrain/outline_links.h"
 #include "terrain/square_case.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace tc {
 

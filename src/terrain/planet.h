@@ -5,7 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/physics/edge_collider.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 #include "platform/render/mesh_filter.h"
 
 namespace tc {

@@ -5,12 +5,11 @@
 #include <map>
 #include <sstream>
 
-#include "flow/level.h"
-#include "flow/level_manager.h"
 #include "flow/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
 #include "game/game_session.h"
 #include "platform/core/headless_runner.h"
+#include "platform/core/static_event_registry.h"
 #include "services/mox_toast.h"
 
 namespace {
@@ -23,18 +22,6 @@ long ResidentBytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * ::sysconf(_SC_PAGESIZE);
-}
-
-// Handlers held by the static events that outlive scene loads, live or orphaned.
-int StaticHandlers() {
-  return UIManager::setMenuDelegate.entryCount() + UIManager::onMenuSet.entryCount() +
-         UIManager::setGameDelegate.entryCount() + UIManager::onGameSet.entryCount() +
-         UIManager::setLevelCompleteDelegate.entryCount() + UIManager::onLevelCompleteSet.entryCount() +
-         UIManager::setGameoverDelegate.entryCount() + UIManager::onGameoverSet.entryCount() +
-         UIManager::setSettingsDelegate.entryCount() + UIManager::onSettingsSet.entryCount() +
-         UIManager::updateProgressBarDelegate.entryCount() + UIManager::onNextLevelButtonPressed.entryCount() +
-         UIManager::onRetryButtonPressed.entryCount() + tc::Level::onLevelComplete.entryCount() +
-         tc::LevelManager::onLevelInstantiated.entryCount();
 }
 
 // Objects of the game, the toasts left out: they remove themselves on their own clock, across loads.
@@ -81,7 +68,7 @@ TEST(Soak, TwoHundredSceneLoadsLeaveObjectsHandlersAndMemoryFlat) {
     }
     runner.RunFrames(3);
     const int level = tc::StoredPrefsManager::GetLevel() % static_cast<int>(content.levels.size());
-    const Held now{ObjectsBesideToasts(world), StaticHandlers()};
+    const Held now{ObjectsBesideToasts(world), engine::StaticEventEntryCount()};
     const auto [first, inserted] = heldAtLevel.try_emplace(level, now);
     if (!inserted) ++revisits;
     EXPECT_EQ(now.objects, first->second.objects) << "load " << load << ", level " << level;

@@ -63,7 +63,7 @@ class StaticEvent : public ResettableEvent {
     return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.IsOrphan(); }));
   }
   // Every handler the list holds, those of gone subscribers included: what the list costs.
-  int entryCount() const { return static_cast<int>(list_->entries.size()); }
+  int entryCount() const override { return static_cast<int>(list_->entries.size()); }
   void Clear() override { list_->entries.clear(); }
 
  private:

@@ -22,4 +22,10 @@ void ResetStaticEvents() {
   for (ResettableEvent* event : Registered()) event->Clear();
 }
 
+int StaticEventEntryCount() {
+  int count = 0;
+  for (const ResettableEvent* event : Registered()) count += event->entryCount();
+  return count;
+}
+
 }  // namespace engine

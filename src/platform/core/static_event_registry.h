@@ -11,6 +11,8 @@ class ResettableEvent {
  public:
   virtual ~ResettableEvent() = default;
   virtual void Clear() = 0;
+  // Every handler it holds, those of gone subscribers included.
+  virtual int entryCount() const = 0;
 };
 
 // Process-wide events register here when made and leave when they end, so they can be reset
@@ -19,5 +21,7 @@ void RegisterStaticEvent(ResettableEvent& event);
 void UnregisterStaticEvent(ResettableEvent& event);
 // Drops every handler of every registered event.
 void ResetStaticEvents();
+// The handlers all registered events hold: what they cost, and what a leak of subscriptions shows in.
+int StaticEventEntryCount();
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/internal/mesh_tiling.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace engine {
 

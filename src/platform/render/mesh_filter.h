@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace engine {
 

@@ -60,13 +60,17 @@ TEST(EventConnection, AComponentsSubscriptionEndsWithItAndCanEndEarly) {
   EXPECT_EQ(event.size(), 0);
 }
 
-TEST(StaticEventRegistry, ResetDropsTheHandlersOfProcessWideEventsOnly) {
+TEST(StaticEventRegistry, CountsAndResetsTheHandlersOfProcessWideEventsOnly) {
+  const int before = engine::StaticEventEntryCount();
   StaticEvent<> processWide{engine::kResetBetweenWorlds};
   StaticEvent<> ownedByAnObject;
   int calls = 0;
   processWide.Subscribe([&] { ++calls; });
+  processWide.Subscribe([&] {});
   ownedByAnObject.Subscribe([&] { ++calls; });
+  EXPECT_EQ(engine::StaticEventEntryCount(), before + 2);
   engine::ResetStaticEvents();
+  EXPECT_EQ(engine::StaticEventEntryCount(), 0);
   processWide.Raise();
   ownedByAnObject.Raise();
   EXPECT_EQ(calls, 1);

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 // A double-sided wall band as the terrain builds it: per segment four corners and four triangles,
 // the last two the first two wound the other way; 0.5 deep below the top line.

@@ -1,6 +1,6 @@
 #include "terrain/reference/reference_mesh_generator.h"
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace tcref {
 namespace {

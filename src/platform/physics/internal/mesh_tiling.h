@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/physics/internal/triangle_tile.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace engine::detail {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace tc {
+namespace engine {
 
 // A small map that iterates in insertion order, so passes over timer pools and schedules run in
 // the same order on every machine. Lookups walk the list: it holds a handful of entries.
@@ -60,4 +60,4 @@ class OrderedMap {
   std::vector<Entry> entries_;
 };
 
-}  // namespace tc
+}  // namespace engine
