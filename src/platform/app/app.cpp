@@ -38,8 +38,8 @@ std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::s
     const std::string message =
         "video: no display to open a window on (SDL fell back to its offscreen driver): set DISPLAY, or run under "
         "xvfb-run, or play with --headless";
-    LogError(message);
     if (error) *error = message;
+    else LogError(message);
     return nullptr;
   }
   return std::unique_ptr<App>(new App(world, settings, std::move(surface)));

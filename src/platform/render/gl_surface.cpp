@@ -15,9 +15,10 @@ struct GlSurface::Native {
 
 namespace {
 
+// To the caller when it takes the message (it shows it), else to the log: said once either way.
 void Report(std::string* error, const std::string& message) {
-  LogError(message);
   if (error) *error = message;
+  else LogError(message);
 }
 
 }  // namespace

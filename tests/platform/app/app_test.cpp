@@ -14,6 +14,7 @@
 #include "platform/app/app.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/render/png_file.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/gl_test_surface.h"
@@ -159,6 +160,7 @@ TEST(App, ARunOfSecondsEndsByItselfAndReportsItsSlowestFrame) {
   EXPECT_GT(app->pacer().slowestFrameSeconds(), 0.0);
 }
 
+// The refusal goes to the caller, who shows it; the log does not repeat it.
 TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {
   tctest::PrepareOffscreenDrawing();
   const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
@@ -168,8 +170,10 @@ TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   engine::World world;
   std::string error;
+  const engine::LogCapture log;
   EXPECT_FALSE(engine::App::Open(world, engine::AppSettings{}, &error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.find("no display to open a window on"), std::string::npos) << error;
+  EXPECT_FALSE(log.Contains("no display"));
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
 }
 
