@@ -4,15 +4,14 @@
 
 #include "crowd/soldiers_parent.h"
 #include "crowd/tower.h"
-#include "flow/level.h"
-#include "flow/level_manager.h"
+#include "flow/core/level_events.h"
 #include "platform/core/world.h"
 
 namespace tc {
 
 void CameraController::Awake() {
-  LevelManager::onLevelInstantiated.Subscribe<&CameraController::FindSoldiersParent>(*this);
-  Level::onLevelComplete.Subscribe<&CameraController::StartLookingAtTower>(*this);
+  LevelEvents::onLevelInstantiated.Subscribe<&CameraController::FindSoldiersParent>(*this);
+  LevelEvents::onLevelComplete.Subscribe<&CameraController::StartLookingAtTower>(*this);
 }
 
 void CameraController::FindSoldiersParent() {

@@ -1,11 +1,11 @@
 #include "crowd/castle.h"
 
-#include "flow/level.h"
+#include "flow/core/level_events.h"
 #include "platform/core/world.h"
 
 namespace tc {
 
-void Castle::Awake() { Level::onLevelComplete.Subscribe<&Castle::Open>(*this); }
+void Castle::Awake() { LevelEvents::onLevelComplete.Subscribe<&Castle::Open>(*this); }
 
 void Castle::Open() { world().MoveLocalY(*door.get(), 0.0f, kOpenSeconds); }
 

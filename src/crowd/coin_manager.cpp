@@ -1,7 +1,7 @@
 #include "crowd/coin_manager.h"
 
-#include "flow/play_trace.h"
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/play_trace.h"
 #include "platform/core/world.h"
 
 namespace tc {
@@ -13,7 +13,7 @@ void CoinManager::OnEnable() {
   // position starts the flight where the enemy was seen.
   transform().SetParent(&icon.transform(), true);
   world().Move(gameObject(), icon.transform().position(), kFlightSeconds, [this] {
-    UIManager::AddCoins(kValue);
+    GameFlow::AddCoins(kValue);
     PlayTrace::Emit("coin", {{"amount", kValue}});
     if (arrivedEvent) arrivedEvent->RaiseEvent();
     world().Destroy(gameObject());

@@ -6,10 +6,10 @@
 #include "crowd/enemy_animator.h"
 #include "crowd/enemy_attack_system.h"
 #include "crowd/enemy_detection.h"
-#include "flow/play_trace.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/play_trace.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -86,7 +86,7 @@ void Enemy::Chase() {
 
 void Enemy::TakeDamage() {
   const float attackLevel = static_cast<float>(world().prefs().GetInt(StoredKeys::kAttLevel, 0));
-  const float attackMultiplier = static_cast<float>(UIManager::instance->att);
+  const float attackMultiplier = static_cast<float>(GameFlow::att);
   health -= (attackLevel * 1.2f * 0.05f + 1.2f) * attackMultiplier;
   if (health > 0.0f) return;
   engine::GameObject& splash = *splashParticles.get();

@@ -1,6 +1,6 @@
 #include "crowd/enemy_detection.h"
 
-#include "flow/utils.h"
+#include "flow/core/utils.h"
 #include "platform/physics/physics_world.h"
 
 namespace tc {

@@ -1,6 +1,6 @@
 #include "crowd/raycaster.h"
 
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -14,7 +14,7 @@ void Raycaster::Start() {
 }
 
 void Raycaster::Update() {
-  if (UIManager::IsGame()) ManageRaycasting();
+  if (GameFlow::IsGame()) ManageRaycasting();
 }
 
 void Raycaster::ManageRaycasting() {

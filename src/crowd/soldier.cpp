@@ -6,14 +6,14 @@
 #include <string>
 
 #include "crowd/amount_effector.h"
-#include "crowd/crowd_limits.h"
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
-#include "flow/level.h"
-#include "flow/play_trace.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/crowd_limits.h"
+#include "flow/core/level_events.h"
+#include "flow/core/play_trace.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
@@ -48,7 +48,7 @@ std::string FormatFloat(float value) {
 void Soldier::Awake() {
   const int healthLevel = world().prefs().GetInt(StoredKeys::kHeaLevel, 0);
   health = 1.2f + static_cast<float>(healthLevel) * 1.2f * 0.05f;
-  Level::onLevelComplete.Subscribe<&Soldier::LevelCompleteCallback>(*this);
+  LevelEvents::onLevelComplete.Subscribe<&Soldier::LevelCompleteCallback>(*this);
 }
 
 void Soldier::Start() {

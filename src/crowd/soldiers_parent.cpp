@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "crowd/crowd_limits.h"
 #include "crowd/soldier.h"
-#include "flow/level.h"
-#include "flow/stored_keys.h"
-#include "flow/ui_manager.h"
+#include "flow/core/crowd_limits.h"
+#include "flow/core/crowd_requests.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
+#include "flow/core/stored_keys.h"
 #include "platform/core/world.h"
 
 namespace tc {
@@ -17,7 +18,8 @@ int StoredPopLevel(engine::World& world) { return world.prefs().GetInt(StoredKey
 }  // namespace
 
 void SoldiersParent::Awake() {
-  Level::onLevelComplete.Subscribe<&SoldiersParent::StopCheckingForGameover>(*this);
+  LevelEvents::onLevelComplete.Subscribe<&SoldiersParent::StopCheckingForGameover>(*this);
+  CrowdRequests::doubleSoldDelegate.Subscribe<&SoldiersParent::DoubleSold>(*this);
   curPop = StoredPopLevel(world());
   CreatSold();
 }
@@ -56,8 +58,8 @@ void SoldiersParent::Update() {
   // A soldier past the rim or below the level never comes back: it dies as at a subtractor, so a
   // crowd that walks away ends the game instead of leaving it running for ever.
   RemoveSoldiersOffTheGround();
-  if (UIManager::gameState == GameState::GAME && canCheckForGameover && transform().childCount() == 0)
-    UIManager::setGameoverDelegate.Raise();
+  if (GameFlow::gameState == GameState::GAME && canCheckForGameover && transform().childCount() == 0)
+    GameFlow::setGameoverDelegate.Raise();
   if (curPop < StoredPopLevel(world())) {
     CreatSold();
     curPop += 1;

@@ -17,7 +17,8 @@ class SoldiersParent : public engine::Component {
 
   // Adds the upgrade soldiers still missing, at the first soldier's position.
   void CreatSold();
-  // Copies every soldier once, each at its own position, as far as the crowd's cap allows.
+  // Copies every soldier once, each at its own position, as far as the crowd's cap allows; the
+  // screens' double-the-crowd reward asks for it through CrowdRequests.
   void DoubleSold();
   // The level's enemies are beaten: soldiers consumed by the tower no longer end the game.
   void StopCheckingForGameover();

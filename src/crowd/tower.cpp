@@ -1,7 +1,7 @@
 #include "crowd/tower.h"
 
+#include "flow/core/game_flow.h"
 #include "platform/core/hsv_color.h"
-#include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -25,7 +25,7 @@ void Tower::Update() {
 }
 
 void Tower::IncreaseTower() {
-  if (!UIManager::IsGame()) return;
+  if (!GameFlow::IsGame()) return;
   towerBonusEvent->RaiseEvent();
   // Every arrival restarts the idle timer.
   timerEnabled = true;
@@ -42,7 +42,7 @@ int Tower::cylinderCount() const { return cylindersParent->transform().childCoun
 
 void Tower::CompleteLevel() {
   timerEnabled = false;
-  UIManager::setLevelCompleteDelegate.Raise(kStars);
+  GameFlow::setLevelCompleteDelegate.Raise(kStars);
   confettiParticles->Play();
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/mox_global.h"
-#include "flow/play_trace.h"
+#include "flow/core/play_trace.h"
 
 namespace tc {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "flow/ad_request.h"
-#include "flow/stored_keys.h"
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/stored_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
@@ -38,7 +38,7 @@ void BoxManager::WatchAd() {
   const engine::Ref<BoxManager> self = this;
   WatchRewardedVideo([self] {
     if (self) self->downTime = kFullCountdown;
-    UIManager::AddCoins(kPayout);
+    GameFlow::AddCoins(kPayout);
     return true;
   });
 }
@@ -54,7 +54,7 @@ void BoxManager::Update() {
   downTimeText->text = GetTime(downTime);
   if (downTime <= 0.0f) {
     downTime = kFullCountdown;
-    UIManager::AddCoins(kPayout);
+    GameFlow::AddCoins(kPayout);
   }
 }
 

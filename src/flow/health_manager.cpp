@@ -1,6 +1,6 @@
 #include "flow/health_manager.h"
 
-#include "flow/stored_keys.h"
+#include "flow/core/stored_keys.h"
 
 namespace tc {
 

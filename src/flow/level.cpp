@@ -1,10 +1,9 @@
 #include "flow/level.h"
 
+#include "flow/core/level_events.h"
 #include "platform/core/game_object.h"
 
 namespace tc {
-
-Level::OnLevelComplete Level::onLevelComplete{engine::kResetBetweenWorlds};
 
 void Level::FixedUpdate() {
   if (!levelComplete) CheckForLevelComplete();
@@ -16,7 +15,7 @@ void Level::CheckForLevelComplete() {
     if (engine::GameObject* node = group.get(); node && node->transform().childCount() > 0) return;
   }
   levelComplete = true;
-  onLevelComplete.Raise();
+  LevelEvents::onLevelComplete.Raise();
 }
 
 }  // namespace tc

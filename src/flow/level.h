@@ -4,20 +4,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
-#include "platform/core/static_event.h"
 #include "terrain/terrain_generator_data.h"
 
 namespace tc {
 
 // Sits on the root of each level template: watches the level's enemy groups and announces, once,
-// that all of them are empty.
+// through LevelEvents::onLevelComplete, that all of them are empty.
 class Level : public engine::Component {
  public:
-  using OnLevelComplete = engine::StaticEvent<>;
-
-  // Raised once per level when every watched group is empty.
-  static OnLevelComplete onLevelComplete;
-
   // The level's saved ground.
   std::shared_ptr<const TerrainGeneratorData> levelData;
   // Nodes whose children are the level's enemies; the level is won when none has a child left.

@@ -1,7 +1,8 @@
 #include "flow/level_manager.h"
 
+#include "flow/core/level_events.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow/level.h"
-#include "flow/stored_prefs_manager.h"
 #include "flow/transform_extension.h"
 #include "flow/ui_manager.h"
 #include "platform/core/check.h"
@@ -10,8 +11,6 @@
 #include "terrain/terrain_generator.h"
 
 namespace tc {
-
-LevelManager::OnLevelInstantiated LevelManager::onLevelInstantiated{engine::kResetBetweenWorlds};
 
 void LevelManager::Awake() {
   level = StoredPrefsManager::GetLevel();
@@ -35,7 +34,7 @@ void LevelManager::SpawnLevel() {
   engine::GameObject& placed =
       world().Instantiate(templateName, engine::Placement{.parent = &gameObject(), .local = true});
   terrainGenerator->GenerateTerrain(*placed.GetComponent<Level>()->GetLevelData());
-  onLevelInstantiated.Raise();
+  LevelEvents::onLevelInstantiated.Raise();
 }
 
 void LevelManager::SpawnNextLevel() {

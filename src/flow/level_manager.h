@@ -4,21 +4,15 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/core/static_event.h"
 
 namespace tc {
 
 class TerrainGenerator;
 
 // The level spawner: places the level template for the stored level number under its own node
-// and has the ground built from that level's data.
+// and has the ground built from that level's data, then tells LevelEvents::onLevelInstantiated.
 class LevelManager : public engine::Component {
  public:
-  using OnLevelInstantiated = engine::StaticEvent<>;
-
-  // Raised after a level has been placed and its ground built.
-  static OnLevelInstantiated onLevelInstantiated;
-
   // Builds the ground from a level's data.
   engine::Ref<TerrainGenerator> terrainGenerator;
   // Names of the level templates in play order (each root carries a Level); at least one.

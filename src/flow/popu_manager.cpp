@@ -1,8 +1,8 @@
 #include "flow/popu_manager.h"
 
-#include "flow/stored_keys.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/tutorial_requests.h"
 #include "platform/core/world.h"
-#include "tutorial/guide_panel.h"
 
 namespace tc {
 namespace {
@@ -19,9 +19,7 @@ void PopuManager::UpgradePop() {
   engine::Preferences& store = world().prefs();
   const int step = store.GetInt(StoredKeys::kStep, 0);
   if (step <= kLastTutorialStep) store.SetInt(StoredKeys::kStep, step + 1);
-  // A scene without the tutorial layer has no panel to hide.
-  if (store.GetInt(StoredKeys::kStep, 0) > kLastTutorialStep && GuidePanel::ins)
-    GuidePanel::ins->gameObject().SetActive(false);
+  if (store.GetInt(StoredKeys::kStep, 0) > kLastTutorialStep) TutorialRequests::endDelegate.Raise();
   BuyNextLevel();
 }
 

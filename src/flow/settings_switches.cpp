@@ -1,7 +1,7 @@
 #include "flow/settings_switches.h"
 
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "platform/audio/audio_binding.h"
 #include "platform/audio/haptics.h"
 #include "platform/core/world.h"

@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "flow/game_state.h"
+#include "flow/core/game_state.h"
 #include "flow/orientation.h"
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
@@ -18,19 +17,18 @@ class Text;
 
 namespace tc {
 
-// The one component that owns the game's flow. Its global half lives for the whole process: the
-// current state, the coin balance, the registered manager, and the requests (asking for a screen)
-// and events (a screen was set) that any component may raise or join without a reference to it.
-// The screens shown for each state join it as handlers of those requests.
+// The one component that owns the game's screens. Its global half lives for the whole process: the
+// registered manager, and the requests (asking for a screen) and events (a screen was set) that any
+// component may raise or join without a reference to it. The state, the balance and the requests
+// the crowd raises are GameFlow's; the screens shown for each state join all the requests as their
+// handlers.
 class UIManager : public engine::Component {
  public:
   using SetMenuDelegate = engine::StaticEvent<>;
   using OnMenuSet = engine::StaticEvent<>;
   using SetGameDelegate = engine::StaticEvent<>;
   using OnGameSet = engine::StaticEvent<>;
-  using SetLevelCompleteDelegate = engine::StaticEvent<int>;
   using OnLevelCompleteSet = engine::StaticEvent<int>;
-  using SetGameoverDelegate = engine::StaticEvent<>;
   using OnGameoverSet = engine::StaticEvent<>;
   using SetSettingsDelegate = engine::StaticEvent<>;
   using OnSettingsSet = engine::StaticEvent<>;
@@ -38,10 +36,6 @@ class UIManager : public engine::Component {
   using OnNextLevelButtonPressed = engine::StaticEvent<>;
   using OnRetryButtonPressed = engine::StaticEvent<>;
 
-  // Current state; survives scene reloads.
-  static GameState gameState;
-  // Coin balance in memory, written back to the store after each change.
-  static std::int32_t COINS;
   // The registered manager; reads empty once it has been destroyed.
   static engine::Ref<UIManager> instance;
   // Ask for the menu screen.
@@ -52,12 +46,8 @@ class UIManager : public engine::Component {
   static SetGameDelegate setGameDelegate;
   // The game screen was set.
   static OnGameSet onGameSet;
-  // Ask for the level-complete screen with a number of stars.
-  static SetLevelCompleteDelegate setLevelCompleteDelegate;
   // The level-complete screen was set.
   static OnLevelCompleteSet onLevelCompleteSet;
-  // Ask for the game-over screen.
-  static SetGameoverDelegate setGameoverDelegate;
   // The game-over screen was set.
   static OnGameoverSet onGameoverSet;
   // Ask for the settings screen.
@@ -82,8 +72,6 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Slider> progressBar;
   // The double-attack reward button, interactable again with every new manager.
   engine::Ref<engine::Button> doubleAttButton;
-  // Attack multiplier that enemies apply to the damage they take.
-  std::int32_t att = 1;
 
   // The screen group of each state, in the order of the states.
   engine::Ref<engine::CanvasGroup> MENU, GAME, LEVELCOMPLETE, GAMEOVER, SETTINGS;
@@ -95,8 +83,6 @@ class UIManager : public engine::Component {
   std::vector<engine::Ref<engine::CanvasGroup>> canvases;
   // Level number on the game screen.
   engine::Ref<engine::Text> levelText;
-  // The crowd's root, looked up when the crowd is doubled.
-  engine::ObjectRef soldParent;
   // "+" and the coins that the tutorial's free-coins offer gives.
   engine::Ref<engine::Text> rewardText;
   // The tutorial's free-coins offer.
@@ -104,22 +90,13 @@ class UIManager : public engine::Component {
   // The upgrade panel.
   engine::ObjectRef improve;
 
-  // The state is GAME.
-  static bool IsGame();
-  // The state is LEVELCOMPLETE.
-  static bool IsLevelComplete();
-  // The state is GAMEOVER.
-  static bool IsGameover();
-  // Adds (or with a negative amount takes) coins, shows and stores the balance. Needs a
-  // registered manager.
-  static void AddCoins(std::int32_t amount);
-  // Back to the start of the process: state, balance, registration and every handler list of
-  // the game flow (levels included). Test fixtures call it.
+  // Back to the start of the process: the registration and all of GameFlow's statics, every
+  // handler of every process-wide event included. Test fixtures call it.
   static void ResetStatics();
 
   // Shows the balance on the four coin labels.
   void UpdateCoins();
-  // Subscribes this manager to the six requests.
+  // Subscribes this manager to the six screen requests (GameFlow's two among them).
   void ConfigureDelegates();
 
   // Screen handlers, the listeners of the requests and the operations of the screens' buttons.
@@ -144,11 +121,12 @@ class UIManager : public engine::Component {
   // The player gives up the level in play: the same reload as retry, with no advertisement and no
   // tutorial step, so a crowd that is stuck never leaves the game stuck.
   void RestartButtonCallback();
-  // Doubles the crowd for a rewarded video.
+  // Asks the crowd to double itself, for a rewarded video.
   void DoubleSold();
   // Doubles the attack until the next scene load, for a rewarded video.
   void DoubleAtt();
-  // The tutorial's free coins: tops the balance up to 70 and points at the crowd upgrade.
+  // The tutorial's free coins: tops the balance up to 70 and has the tutorial point at the crowd
+  // upgrade.
   void RewardCoin();
   void UpdateProgressBar(float value);
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "crowd/soldiers_parent.h"
 #include "flow/ad_request.h"
-#include "flow/play_trace.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/crowd_requests.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/play_trace.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
+#include "flow/core/tutorial_requests.h"
+#include "flow/core/utils.h"
 #include "flow/ui_manager.h"
-
-#include "flow/utils.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "tutorial/guide_panel.h"
 
 namespace tc {
 namespace {
@@ -30,7 +30,7 @@ constexpr int kTutorialCoins = 70;
 
 // Sets the state, shows only that state's screen (none for nullptr) and reports the change.
 void ShowScreen(UIManager& manager, GameState state, const engine::CanvasGroup* screen) {
-  UIManager::gameState = state;
+  GameFlow::gameState = state;
   Utils::HideAllCGs(manager.canvases, screen);
   PlayTrace::Emit("screen", {{"state", GameStateName(state)}});
 }
@@ -45,9 +45,6 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 int StoredStep() { return engine::World::Current().prefs().GetInt(StoredKeys::kStep, 0); }
 void StoreStep(int step) { engine::World::Current().prefs().SetInt(StoredKeys::kStep, step); }
-
-// The tutorial panel, when the scene has the tutorial layer.
-GuidePanel* Tutorial() { return GuidePanel::ins.get(); }
 
 // Asks for "nat" and, once it reports back, for "pat".
 void RequestNativeThenPatch() {
@@ -75,10 +72,10 @@ void UIManager::SetMenu() {
     if (need >= 1) {
       SetShown(getCoin, true);
       SetLabel(rewardText, "+" + std::to_string(need));
-      if (GuidePanel* panel = Tutorial()) panel->Step1();
+      TutorialRequests::step1Delegate.Raise();
     } else {
       StoreStep(step + 1);
-      if (GuidePanel* panel = Tutorial()) panel->Step22();
+      TutorialRequests::step22Delegate.Raise();
     }
   }
   onMenuSet.Raise();
@@ -109,7 +106,7 @@ void UIManager::SetGameover() {
     // The first defeat: the tutorial points at retry instead of an advertisement. Nothing hides
     // the overlay again before the scene reloads.
     if (GUID) Utils::EnableCG(*GUID);
-    if (GuidePanel* panel = Tutorial()) panel->Step0();
+    TutorialRequests::step0Delegate.Raise();
   }
   onGameoverSet.Raise();
 }
@@ -175,9 +172,7 @@ void UIManager::DoubleSold() {
   const engine::Ref<UIManager> self = this;
   WatchRewardedVideo([self] {
     if (!self) return false;
-    engine::GameObject& crowd = *self->world().Find("Soldiers Parent");
-    self->soldParent = crowd.ref();
-    crowd.GetComponent<SoldiersParent>()->DoubleSold();
+    CrowdRequests::doubleSoldDelegate.Raise();
     return true;
   });
 }
@@ -188,7 +183,7 @@ void UIManager::DoubleAtt() {
     if (!self) return false;
     self->doubleAttButton->interactable = false;
     self->doubleAttButton->transform().GetChild(0).gameObject().GetComponent<engine::Image>()->color = glm::vec4(0.0f);
-    self->att = 2;
+    GameFlow::att = 2;
     return true;
   });
 }
@@ -197,8 +192,8 @@ void UIManager::RewardCoin() {
   StoreStep(StoredStep() + 1);
   SetShown(getCoin, false);
   // Tops the balance up to the tutorial's coins; a balance already above them is never lowered.
-  AddCoins(std::max(0, kTutorialCoins - StoredPrefsManager::GetCoins()));
-  if (GuidePanel* panel = Tutorial()) panel->Step2();
+  GameFlow::AddCoins(std::max(0, kTutorialCoins - StoredPrefsManager::GetCoins()));
+  TutorialRequests::step2Delegate.Raise();
 }
 
 void UIManager::UpdateProgressBar(float value) {

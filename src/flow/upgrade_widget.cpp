@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "flow/ad_request.h"
-#include "flow/stored_prefs_manager.h"
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
 
@@ -46,7 +46,7 @@ std::int32_t UpgradeWidget::PriceAt(int level) const {
 bool UpgradeWidget::CanAfford() { return StoredPrefsManager::GetCoins() >= price(); }
 
 void UpgradeWidget::BuyNextLevel() {
-  UIManager::AddCoins(-price());
+  GameFlow::AddCoins(-price());
   RaiseStoredLevel(levelKey_);
   Init();
 }

@@ -12,11 +12,12 @@
 #include "crowd/soldiers_parent.h"
 #include "crowd/tower.h"
 #include "flow/box_manager.h"
-#include "flow/level.h"
-#include "flow/play_trace.h"
-#include "flow/stored_key_ranges.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
+#include "flow/core/play_trace.h"
+#include "flow/core/stored_key_ranges.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
 #include "game/desktop_ad_layer.h"
 #include "game/game_scene.h"
@@ -110,8 +111,8 @@ GameSession::GameSession(const GameOptions& options, const GameContent& content,
 
 GameSession::~GameSession() {
   PlayTrace::SetSink({});
-  Level::onLevelComplete.Unsubscribe(levelCompleteToken_);
-  UIManager::setLevelCompleteDelegate.Unsubscribe(towerToken_);
+  LevelEvents::onLevelComplete.Unsubscribe(levelCompleteToken_);
+  GameFlow::setLevelCompleteDelegate.Unsubscribe(towerToken_);
 }
 
 void GameSession::Start() { world_.LoadScene(options_.scene == "sandbox" ? kSandboxSceneName : kGameSceneName); }
@@ -126,8 +127,8 @@ void GameSession::BeforeFrame(float frameTime) {
 void GameSession::AfterFrame() {
   if (const SoldiersParent* crowd = world_.FindObjectOfType<SoldiersParent>())
     soldiersMax_ = std::max(soldiersMax_, crowd->transform().childCount());
-  if (options_.trace && UIManager::gameState != lastState_) {
-    lastState_ = UIManager::gameState;
+  if (options_.trace && GameFlow::gameState != lastState_) {
+    lastState_ = GameFlow::gameState;
     Trace("state", {{"state", GameStateName(lastState_)}});
   }
 }
@@ -138,9 +139,9 @@ engine::OrderedJson GameSession::Outcome() const {
   const Tower* tower = world_.FindObjectOfType<Tower>();
   const BoxManager* box = world_.FindObjectOfType<BoxManager>();
   engine::OrderedJson outcome = {
-      {"state", GameStateName(UIManager::gameState)},
+      {"state", GameStateName(GameFlow::gameState)},
       {"storedLevel", prefs.GetInt(StoredPrefsManager::LEVELKEY)},
-      {"coins", UIManager::COINS},
+      {"coins", GameFlow::COINS},
       {"soldiers", crowd ? crowd->transform().childCount() : 0},
       {"soldiersMax", soldiersMax_},
       {"soldiersAtWin", soldiersAtWin_},
@@ -162,16 +163,16 @@ engine::OrderedJson GameSession::Outcome() const {
 std::string GameSession::PrefsDump() const { return world_.prefs().ToJson(); }
 
 bool GameSession::IsOver() {
-  return UIManager::gameState == GameState::LEVELCOMPLETE || UIManager::gameState == GameState::GAMEOVER;
+  return GameFlow::gameState == GameState::LEVELCOMPLETE || GameFlow::gameState == GameState::GAMEOVER;
 }
 
 void GameSession::WatchTheEnd() {
-  levelCompleteToken_ = Level::onLevelComplete.Subscribe([this] {
+  levelCompleteToken_ = LevelEvents::onLevelComplete.Subscribe([this] {
     const SoldiersParent* crowd = world_.FindObjectOfType<SoldiersParent>();
     soldiersAtWin_ = crowd ? crowd->transform().childCount() : 0;
     Trace("levelComplete", engine::Json::object());
   });
-  towerToken_ = UIManager::setLevelCompleteDelegate.Subscribe([this](int stars) {
+  towerToken_ = GameFlow::setLevelCompleteDelegate.Subscribe([this](int stars) {
     stars_ = stars;
     Trace("towerComplete", {{"stars", stars}});
   });
@@ -227,12 +228,12 @@ void GameSession::LoseEverySoldier() {
 // Taps play once the menu is up, then digs the level's strokes as soon as the game is on.
 void GameSession::DriveSolution(long frame) {
   if (solutionQueued_) return;
-  if (UIManager::gameState == GameState::MENU && frame >= 2 && frame > lastPlayTap_ + 1) {
+  if (GameFlow::gameState == GameState::MENU && frame >= 2 && frame > lastPlayTap_ + 1) {
     Tap(ControlNames::kPlay);
     lastPlayTap_ = frame;
     return;
   }
-  if (UIManager::gameState != GameState::GAME) return;
+  if (GameFlow::gameState != GameState::GAME) return;
   const int stored = world_.prefs().GetInt(StoredPrefsManager::LEVELKEY);
   const LevelDefinition& level = content_.levels[static_cast<size_t>(stored) % content_.levels.size()];
   for (const SolutionStroke& stroke : options_.strokes ? *options_.strokes : level.solution) finger_.Drag(stroke);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/mox_ad_editor.h"
-#include "flow/game_state.h"
+#include "flow/core/game_state.h"
 #include "game/desktop_ad_layer.h"
 #include "game/finger.h"
 #include "game/game_audio.h"

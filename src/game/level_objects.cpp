@@ -5,7 +5,7 @@
 #include <string>
 
 #include "crowd/amount_effector.h"
-#include "crowd/crowd_limits.h"
+#include "flow/core/crowd_limits.h"
 #include "game/level_numbers.h"
 #include "game/templates/castle_template.h"
 #include "game/templates/enemy_template.h"

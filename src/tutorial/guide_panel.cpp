@@ -1,7 +1,8 @@
 #include "tutorial/guide_panel.h"
 
-#include "flow/stored_keys.h"
-#include "flow/utils.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/tutorial_requests.h"
+#include "flow/core/utils.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
@@ -26,6 +27,11 @@ engine::Ref<GuidePanel> GuidePanel::ins;
 
 void GuidePanel::Awake() {
   ins = this;
+  TutorialRequests::step0Delegate.Subscribe<&GuidePanel::Step0>(*this);
+  TutorialRequests::step1Delegate.Subscribe<&GuidePanel::Step1>(*this);
+  TutorialRequests::step2Delegate.Subscribe<&GuidePanel::Step2>(*this);
+  TutorialRequests::step22Delegate.Subscribe<&GuidePanel::Step22>(*this);
+  TutorialRequests::endDelegate.Subscribe<&GuidePanel::End>(*this);
   group = transform().parent()->gameObject().GetComponent<engine::CanvasGroup>();
   Utils::DisableCG(*group);
   // Found now rather than at the start: the screens' start may already call a step.
@@ -84,5 +90,7 @@ void GuidePanel::Step3() {
   ShowHint(3);
   guideController->Guide(*canvas, pop->rectTransform(), GuideType::Circle, TranslateType::Direct, kNoMoveTime);
 }
+
+void GuidePanel::End() { gameObject().SetActive(false); }
 
 }  // namespace tc

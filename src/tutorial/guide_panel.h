@@ -16,8 +16,9 @@ namespace tc {
 class GuideController;
 
 // The tutorial panel: shows the hint of the current tutorial step and points the spotlight at
-// the control to press. It registers itself as the one panel others call, hides its layer when
-// created and, before the first frame, shows the step that the stored "Step" asks for.
+// the control to press. It registers itself as the one panel, answers the screens' tutorial
+// requests, hides its layer when created and, before the first frame, shows the step that the
+// stored "Step" asks for.
 class GuidePanel : public engine::Component {
  public:
   // The spotlight mask on the panel's own object.
@@ -48,6 +49,8 @@ class GuidePanel : public engine::Component {
   void Step22();
   // One crowd upgrade bought: hint 3, a circle around the crowd upgrade.
   void Step3();
+  // The tutorial is over: the panel's object is switched off.
+  void End();
 
  protected:
   void Awake() override;

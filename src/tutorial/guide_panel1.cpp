@@ -1,6 +1,6 @@
 #include "tutorial/guide_panel1.h"
 
-#include "flow/stored_keys.h"
+#include "flow/core/stored_keys.h"
 #include "platform/core/world.h"
 #include "tutorial/guide_panel.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "crowd/crowd_limits.h"
 #include "crowd_scene.h"
+#include "flow/core/crowd_limits.h"
 #include "game/templates/crowd_events.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include "crowd/camera_controller.h"
 #include "crowd/soldiers_parent.h"
 #include "crowd/tower.h"
-#include "flow/level.h"
-#include "flow/level_manager.h"
+#include "flow/core/level_events.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/particle_system.h"
@@ -38,7 +37,7 @@ class CameraControllerTest : public testing::Test {
       for (float z : soldierZs) world.CreateObject("Soldier", &root).transform().SetPosition({-1.0f, 0.0f, z});
       crowd = &root;
     }
-    tc::LevelManager::onLevelInstantiated.Raise();
+    tc::LevelEvents::onLevelInstantiated.Raise();
   }
   void AddTower(float z) {
     engine::Assembly assembly(world);
@@ -95,7 +94,7 @@ TEST_F(CameraControllerTest, AfterTheWinItGlidesToTheTowerAtHalfTheRate) {
   AddCamera(0.0f, 0.1f);
   SpawnCrowd({5.0f});
   AddTower(45.0f);
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
   EXPECT_EQ(controller->cameraState, CameraState::LookingAtTower);
   crowd->transform().GetChild(0).SetPosition({0.0f, 0.0f, 100.0f});  // the crowd no longer matters
   EXPECT_NEAR(StepZ(), 2.0f, 1e-5f);  // 5% of 40
@@ -105,19 +104,19 @@ TEST_F(CameraControllerTest, AfterTheWinItGlidesToTheTowerAtHalfTheRate) {
 TEST_F(CameraControllerTest, LookingAtTowerWithoutATowerStays) {
   AddCamera(1.0f, 0.1f);
   SpawnCrowd({30.0f});
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
   EXPECT_EQ(StepZ(), 1.0f);
   EXPECT_EQ(StepZ(), 1.0f);
 }
 
 TEST_F(CameraControllerTest, ADestroyedControllerLeavesBothEvents) {
   AddCamera(0.0f, 0.1f);
-  EXPECT_EQ(tc::Level::onLevelComplete.size(), 1);
-  EXPECT_EQ(tc::LevelManager::onLevelInstantiated.size(), 1);
+  EXPECT_EQ(tc::LevelEvents::onLevelComplete.size(), 1);
+  EXPECT_EQ(tc::LevelEvents::onLevelInstantiated.size(), 1);
   world.Destroy(controller->gameObject());
   world.Step(1.0f / 60.0f);
-  EXPECT_EQ(tc::Level::onLevelComplete.size(), 0);
-  EXPECT_EQ(tc::LevelManager::onLevelInstantiated.size(), 0);
+  EXPECT_EQ(tc::LevelEvents::onLevelComplete.size(), 0);
+  EXPECT_EQ(tc::LevelEvents::onLevelInstantiated.size(), 0);
 }
 
 }  // namespace

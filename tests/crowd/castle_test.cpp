@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crowd/castle.h"
-#include "flow/level.h"
+#include "flow/core/level_events.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 
@@ -32,7 +32,7 @@ class CastleTest : public testing::Test {
 TEST_F(CastleTest, TheDoorMovesToLocalHeightZeroInOneSecondOnceTheLevelIsWon) {
   RunSeconds(0.5f);
   EXPECT_EQ(door->transform().localPosition().y, -4.0f) << "closed until the level is won";
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
   RunSeconds(0.5f);
   const float halfway = door->transform().localPosition().y;
   EXPECT_GT(halfway, -4.0f);
@@ -44,10 +44,10 @@ TEST_F(CastleTest, TheDoorMovesToLocalHeightZeroInOneSecondOnceTheLevelIsWon) {
 }
 
 TEST_F(CastleTest, ADestroyedCastleLeavesTheLevelEvent) {
-  EXPECT_EQ(tc::Level::onLevelComplete.size(), 1);
+  EXPECT_EQ(tc::LevelEvents::onLevelComplete.size(), 1);
   world.Destroy(castle->gameObject());
   world.Step(1.0f / 60.0f);
-  EXPECT_EQ(tc::Level::onLevelComplete.size(), 0);
+  EXPECT_EQ(tc::LevelEvents::onLevelComplete.size(), 0);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "crowd/coin_manager.h"
-#include "flow/play_trace.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/play_trace.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using tc::GameFlow;
 using tc::UIManager;
 
 class CoinManagerTest : public testing::Test {
@@ -62,10 +64,10 @@ TEST_F(CoinManagerTest, ACoinFliesFromWhereItDroppedToTheIconAndPaysTenOnArrival
   const glm::vec3 midway = coin.transform().position();
   EXPECT_GT(glm::distance(midway, drop), 0.0f);
   EXPECT_GT(glm::distance(midway, icon->transform().position()), 0.0f);
-  EXPECT_EQ(UIManager::COINS, 25);
+  EXPECT_EQ(GameFlow::COINS, 25);
 
   RunSeconds(1.05f);
-  EXPECT_EQ(UIManager::COINS, 35);
+  EXPECT_EQ(GameFlow::COINS, 35);
   EXPECT_EQ(world.prefs().GetInt("COINS"), 35);
   EXPECT_FALSE(coinRef) << "the coin vanishes when it pays";
   EXPECT_EQ(trace, std::vector<std::string>{"coin"});
@@ -74,7 +76,7 @@ TEST_F(CoinManagerTest, ACoinFliesFromWhereItDroppedToTheIconAndPaysTenOnArrival
 TEST_F(CoinManagerTest, CoinsDroppedTogetherPayOneByOne) {
   for (int i = 0; i < 3; ++i) world.Instantiate("Coin", {.position = {100.0f * static_cast<float>(i), 50.0f, 5.0f}});
   RunSeconds(2.05f);
-  EXPECT_EQ(UIManager::COINS, 55);
+  EXPECT_EQ(GameFlow::COINS, 55);
   EXPECT_EQ(icon->transform().childCount(), 0);
 }
 

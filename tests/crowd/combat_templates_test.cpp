@@ -3,8 +3,9 @@
 #include "crowd/camera_controller.h"
 #include "crowd/sounds_manager.h"
 #include "crowd/tower.h"
-#include "flow/level_manager.h"
 #include "crowd_scene.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
 #include "game/templates/castle_template.h"
 #include "game/templates/coin_template.h"
 #include "game/templates/crowd_events.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using tc::GameFlow;
 using tc::UIManager;
 
 // The crowd scene with the templates of the fight and the level's end, a manager without its
@@ -60,27 +62,27 @@ TEST_F(CombatTemplates, ASmallCrowdBeatsAnEnemyGroupAndItsCoinsPay) {
   engine::GameObject& group = world.Instantiate(tc::kEnemyGroupTemplate, {{0, 0, 3}});
   for (float x : {-0.4f, 0.4f})
     world.Instantiate(tc::kEnemyTemplate, {.position = {x, 0.25f, 3.0f}, .parent = &group});
-  tc::LevelManager::onLevelInstantiated.Raise();
+  tc::LevelEvents::onLevelInstantiated.Raise();
 
   RunUntil([&] { return group.transform().childCount() == 0; }, 10.0f);
   EXPECT_EQ(group.transform().childCount(), 0) << "the enemies are beaten";
   EXPECT_GT(crowd.transform().childCount(), 0) << "by a crowd three times their number";
-  RunUntil([] { return UIManager::COINS == 20; }, 3.0f);
-  EXPECT_EQ(UIManager::COINS, 20);
+  RunUntil([] { return GameFlow::COINS == 20; }, 3.0f);
+  EXPECT_EQ(GameFlow::COINS, 20);
   EXPECT_GT(camera->transform().position().z, -tc::CameraController::kDistance) << "the camera followed";
 }
 
 TEST_F(CombatTemplates, TheFinalRunGoesThroughTheOpeningCastleIntoTheTower) {
   engine::World& world = scene.world;
-  UIManager::gameState = tc::GameState::GAME;
+  GameFlow::gameState = tc::GameState::GAME;
   int requests = 0;
-  UIManager::setLevelCompleteDelegate.Subscribe([&](int stars) { requests += stars == 3; });
+  GameFlow::setLevelCompleteDelegate.Subscribe([&](int stars) { requests += stars == 3; });
   tc::SoldiersParent& crowd = scene.Crowd({scene.Standing(-1.0f, 0), scene.Standing(0.5f, 0), scene.Standing(1.2f, -0.5f)});
   world.Instantiate(tc::kCastleTemplate, {{0, 0, 2}});
   tc::Tower& tower = *world.Instantiate(tc::kTowerTemplate, {{0, 0, 5}}).GetComponent<tc::Tower>();
-  tc::LevelManager::onLevelInstantiated.Raise();
+  tc::LevelEvents::onLevelInstantiated.Raise();
   scene.Frames(1);
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
 
   RunUntil([&] { return crowd.transform().childCount() == 0; }, 5.0f);
   EXPECT_EQ(crowd.transform().childCount(), 0) << "every soldier reached the tower";
@@ -92,7 +94,7 @@ TEST_F(CombatTemplates, TheFinalRunGoesThroughTheOpeningCastleIntoTheTower) {
 
 TEST_F(CombatTemplates, TheCameraFramesTheLeaderNearTheScreenCentre) {
   scene.Crowd({scene.Standing(0, 10)});
-  tc::LevelManager::onLevelInstantiated.Raise();
+  tc::LevelEvents::onLevelInstantiated.Raise();
   scene.Frames(120);
   const engine::Camera& main = *engine::Camera::Main(scene.world);
   const glm::vec3 seen = main.WorldToScreenPoint(scene.world.Find("Soldier")->transform().position());

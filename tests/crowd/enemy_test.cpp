@@ -9,7 +9,8 @@
 #include "crowd/enemy_detection.h"
 #include "crowd/game_event_listener.h"
 #include "crowd/soldier.h"
-#include "flow/play_trace.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/play_trace.h"
 #include "flow/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -25,6 +26,7 @@ namespace {
 
 using tc::Enemy;
 using tc::EnemyState;
+using tc::GameFlow;
 using tc::UIManager;
 
 constexpr int kSoldierLayer = 9;
@@ -44,9 +46,8 @@ class EnemyTest : public testing::Test {
       root.AddComponent<tc::CoinManager>();
     });
     engine::Assembly assembly(world);
-    // The registered manager without its screens: it holds the attack multiplier and the coins.
-    manager = &world.CreateObject("UIManager").AddComponent<UIManager>();
-    manager->SetEnabled(false);
+    // The registered manager without its screens: it shows the coins that dying enemies drop.
+    world.CreateObject("UIManager").AddComponent<UIManager>().SetEnabled(false);
     engine::GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.transform().SetPosition({0.0f, 10.0f, -8.0f});
@@ -119,7 +120,6 @@ class EnemyTest : public testing::Test {
   tc::GameEvent attackEvent;
   engine::PhysicsWorld physics;
   engine::World world;
-  UIManager* manager = nullptr;
   int attackEvents = 0;
 };
 
@@ -147,7 +147,7 @@ TEST_F(EnemyTest, StrikesNeededDependOnLevelAttackUpgradeAndDoubleAttack) {
   for (const auto& c : cases) {
     world.prefs().SetInt("LEVEL", c.level);
     world.prefs().SetInt("AttLevel", c.attLevel);
-    manager->att = c.att;
+    GameFlow::att = c.att;
     EXPECT_EQ(StrikesToKill(AddEnemy({0, 0, 0})), c.strikes)
         << "level " << c.level << ", attack upgrade " << c.attLevel << ", multiplier " << c.att;
   }
@@ -177,7 +177,7 @@ TEST_F(EnemyTest, ThreeStrikesInOneFrameDropOneCoinThatPaysTenOnce) {
   Frames(1);
   EXPECT_FALSE(enemyRef);
   Frames(125);
-  EXPECT_EQ(UIManager::COINS, 10);
+  EXPECT_EQ(GameFlow::COINS, 10);
   EXPECT_TRUE(world.FindObjectsOfType<tc::CoinManager>().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crowd/raycaster.h"
+#include "flow/core/game_flow.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -79,7 +80,7 @@ class DigInput : public testing::Test {
 
 TEST_F(DigInput, ADragCarvesAContinuousLineThroughEveryFrameHit) {
   Build();
-  tc::UIManager::gameState = tc::GameState::GAME;
+  tc::GameFlow::gameState = tc::GameState::GAME;
   Drag({{-5.0f, 0.0f}, {0.0f, 0.0f}, {5.0f, 0.0f}});
   for (float x : {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f}) EXPECT_TRUE(Dug(x, 0.0f)) << "x = " << x;
   EXPECT_FALSE(Dug(0.0f, 5.0f));
@@ -87,7 +88,7 @@ TEST_F(DigInput, ADragCarvesAContinuousLineThroughEveryFrameHit) {
 
 TEST_F(DigInput, ASingleFrameTapStampsOneBlobAtItsPoint) {
   Build();
-  tc::UIManager::gameState = tc::GameState::GAME;
+  tc::GameFlow::gameState = tc::GameState::GAME;
   Drag({{3.0f, 3.0f}});
   EXPECT_TRUE(Dug(3.0f, 3.0f));
   EXPECT_FALSE(Dug(0.0f, 0.0f));
@@ -95,7 +96,7 @@ TEST_F(DigInput, ASingleFrameTapStampsOneBlobAtItsPoint) {
 
 TEST_F(DigInput, SlidingOffTheGroundBreaksTheStroke) {
   Build();
-  tc::UIManager::gameState = tc::GameState::GAME;
+  tc::GameFlow::gameState = tc::GameState::GAME;
   Drag({{-5.0f, 0.0f}, {500.0f, 0.0f}, {5.0f, 0.0f}});  // the middle point is off the surface
   EXPECT_TRUE(Dug(-5.0f, 0.0f));
   EXPECT_TRUE(Dug(5.0f, 0.0f));
@@ -104,7 +105,7 @@ TEST_F(DigInput, SlidingOffTheGroundBreaksTheStroke) {
 
 TEST_F(DigInput, NothingIsDugOutsideTheGameState) {
   Build();
-  tc::UIManager::gameState = tc::GameState::MENU;
+  tc::GameFlow::gameState = tc::GameState::MENU;
   Drag({{-5.0f, 0.0f}, {5.0f, 0.0f}});
   for (float x : {-5.0f, 0.0f, 5.0f}) EXPECT_FALSE(Dug(x, 0.0f));
 }

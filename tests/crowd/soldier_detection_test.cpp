@@ -3,13 +3,15 @@
 #include "crowd/soldier_detection.h"
 #include "crowd/tower.h"
 #include "crowd_scene.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
 #include "game/templates/tower_template.h"
 
 namespace {
 
 using tc::GameLayers::kEnemy;
 using tc::GameState;
-using tc::UIManager;
+using tc::GameFlow;
 
 TEST(SoldierDetection, TargetsTheNearestEnemyInRangeAndTheFirstListedOnATie) {
   CrowdScene scene;
@@ -38,12 +40,12 @@ TEST(SoldierDetection, ASoldierOnItsFinalRunIsConsumedByTheTowerWhichGrowsOnlyDu
     CrowdScene scene;
     scene.world.RegisterTemplate(tc::kTowerTemplate, tc::BuildTowerTemplate);
     int gameoverRequests = 0;
-    UIManager::setGameoverDelegate.Subscribe([&] { ++gameoverRequests; });
-    UIManager::gameState = c.state;
+    GameFlow::setGameoverDelegate.Subscribe([&] { ++gameoverRequests; });
+    GameFlow::gameState = c.state;
     tc::SoldiersParent& crowd = scene.Crowd({CrowdScene::Standing(1, 0), CrowdScene::Standing(-1, -0.5f)});
     tc::Tower& tower = *scene.world.Instantiate(tc::kTowerTemplate, {{0, 0, 4}}).GetComponent<tc::Tower>();
     scene.Frames(1);
-    tc::Level::onLevelComplete.Raise();
+    tc::LevelEvents::onLevelComplete.Raise();
     scene.Frames(150);
     EXPECT_EQ(crowd.transform().childCount(), 0);
     EXPECT_EQ(tower.currentCylinderIndex, c.cylindersLit);

@@ -7,7 +7,8 @@
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_detection.h"
 #include "crowd_scene.h"
-#include "flow/stored_keys.h"
+#include "flow/core/level_events.h"
+#include "flow/core/stored_keys.h"
 #include "game/templates/crowd_events.h"
 #include "platform/physics/rigidbody.h"
 
@@ -104,7 +105,7 @@ TEST(Soldier, CreateDoublesMakesFreshCopiesThatHavePassedTheGate) {
     EXPECT_EQ(copy->forwardForce, soldier.forwardForce);
     EXPECT_THAT(copy->soldierDetection->touchedAmountEffectors, testing::ElementsAre(engine::Ref<tc::AmountEffector>(&gate)));
   }
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
   soldier.CreateDoubles(gate, 3);
   EXPECT_EQ(added, 2);
   EXPECT_EQ(crowd.transform().childCount(), 4);
@@ -119,7 +120,7 @@ TEST(Soldier, AfterTheLevelIsCompleteItIsPulledToTheCentreLineWhileRunningOn) {
     CrowdScene scene;
     tc::Soldier& soldier = OnlySoldier(scene.Crowd({CrowdScene::Standing(c.x, 0)}));
     scene.Frames(1);
-    tc::Level::onLevelComplete.Raise();
+    tc::LevelEvents::onLevelComplete.Raise();
     EXPECT_EQ(soldier.soldierState, tc::SoldierState::Complete);
     soldier.transform().SetPosition(CrowdScene::Standing(c.x, 0));
     scene.world.Step(0.0f);  // a frame with no physics step, so the written velocity shows
@@ -129,10 +130,6 @@ TEST(Soldier, AfterTheLevelIsCompleteItIsPulledToTheCentreLineWhileRunningOn) {
 
 TEST(Soldier, ChasesTheNearestEnemyInRangeAndStrikesItAtTheLimitersRateUntilItIsGone) {
   CrowdScene scene;
-  {
-    engine::Assembly assembly(scene.world);
-    scene.world.CreateObject("manager").AddComponent<tc::UIManager>();  // strikes read its attack multiplier
-  }
   tc::Soldier& soldier = OnlySoldier(scene.Crowd({CrowdScene::Standing(0, 0)}));
   tc::Enemy& far = Foe(scene, "far", CrowdScene::Standing(1.5f, 1.5f));
   scene.Frames(1);

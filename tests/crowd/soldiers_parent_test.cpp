@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "crowd_scene.h"
-#include "crowd/crowd_limits.h"
-#include "flow/stored_keys.h"
+#include "flow/core/crowd_limits.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
+#include "flow/core/stored_keys.h"
 
 namespace {
 
 using tc::GameState;
-using tc::UIManager;
+using tc::GameFlow;
 
 class CrowdRoot : public testing::Test, protected CrowdScene {
  protected:
   CrowdRoot() {
-    UIManager::setGameoverDelegate.Subscribe([this] { ++gameoverRequests; });
+    GameFlow::setGameoverDelegate.Subscribe([this] { ++gameoverRequests; });
   }
   void SetPopLevel(int popLevel) { world.prefs().SetInt(tc::StoredKeys::kPopLevel, popLevel); }
   int childCount(const tc::SoldiersParent& crowd) const { return crowd.transform().childCount(); }
@@ -67,7 +69,7 @@ TEST_F(CrowdRoot, DoublingCopiesEverySoldierOnceWhereItStands) {
 }
 
 TEST_F(CrowdRoot, TheLastSoldierGoneDuringPlayAsksForGameOverFromTheNextFrame) {
-  UIManager::gameState = GameState::GAME;
+  GameFlow::gameState = GameState::GAME;
   tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
   Frames(1);
   crowd.transform().GetChild(0).gameObject().GetComponent<tc::Soldier>()->Die();
@@ -75,7 +77,7 @@ TEST_F(CrowdRoot, TheLastSoldierGoneDuringPlayAsksForGameOverFromTheNextFrame) {
   EXPECT_EQ(gameoverRequests, 0) << "the dying soldier still counts in its last frame";
   Frames(1);
   EXPECT_EQ(gameoverRequests, 1);
-  UIManager::gameState = GameState::GAMEOVER;
+  GameFlow::gameState = GameState::GAMEOVER;
   Frames(1);
   EXPECT_EQ(gameoverRequests, 1);
 }
@@ -85,13 +87,13 @@ TEST_F(CrowdRoot, AnEmptyCrowdAsksNothingOutsidePlayOrAfterTheEnemiesAreBeaten) 
   tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
   world.Destroy(crowd.transform().GetChild(0).gameObject());
   for (GameState state : notPlaying) {
-    UIManager::gameState = state;
+    GameFlow::gameState = state;
     Frames(2);
   }
   EXPECT_EQ(gameoverRequests, 0);
-  tc::Level::onLevelComplete.Raise();
+  tc::LevelEvents::onLevelComplete.Raise();
   EXPECT_FALSE(crowd.canCheckForGameover);
-  UIManager::gameState = GameState::GAME;
+  GameFlow::gameState = GameState::GAME;
   Frames(2);
   EXPECT_EQ(gameoverRequests, 0);
 }
@@ -119,7 +121,7 @@ TEST_F(CrowdRoot, DoublingStopsAtTheCrowdCap) {
 
 // Measured: a stroke to the rim let the crowd walk off the ground and the level ran for ever.
 TEST_F(CrowdRoot, ASoldierPastTheRimOrBelowTheGroundDiesAndAnEmptyCrowdEndsTheGame) {
-  UIManager::gameState = GameState::GAME;
+  GameFlow::gameState = GameState::GAME;
   tc::SoldiersParent& crowd = Crowd({Standing(0, 0), Standing(3, 0), Standing(-1, 0)});
   crowd.ground = {.min = {-2.0f, -5.0f}, .max = {2.0f, 5.0f}, .lowestY = -1.0f};
   Frames(1);

@@ -6,6 +6,7 @@
 #include "crowd/game_event.h"
 #include "crowd/game_event_listener.h"
 #include "crowd/tower.h"
+#include "flow/core/game_flow.h"
 #include "flow/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using tc::GameState;
+using tc::GameFlow;
 using tc::UIManager;
 
 class TowerTest : public testing::Test {
@@ -26,8 +28,8 @@ class TowerTest : public testing::Test {
   // A tower with the given number of cylinders, a counted bonus event and counted requests.
   void Build(int cylinders) {
     Assemble(cylinders);
-    UIManager::gameState = GameState::GAME;
-    UIManager::setLevelCompleteDelegate.Subscribe([this](int stars) { requests.push_back(stars); });
+    GameFlow::gameState = GameState::GAME;
+    GameFlow::setLevelCompleteDelegate.Subscribe([this](int stars) { requests.push_back(stars); });
     world.Step(kFrame);  // the tower's set-up
   }
   void Assemble(int cylinders) {
@@ -48,7 +50,7 @@ class TowerTest : public testing::Test {
   }
   // Answers the request by leaving the game state, as the screens do.
   void AnswerRequestsLikeTheScreens() {
-    UIManager::setLevelCompleteDelegate.Subscribe([](int) { UIManager::gameState = GameState::LEVELCOMPLETE; });
+    GameFlow::setLevelCompleteDelegate.Subscribe([](int) { GameFlow::gameState = GameState::LEVELCOMPLETE; });
   }
   engine::GameObject& cylinder(int i) const {
     return tower->cylindersParent->transform().GetChild(i).gameObject();
@@ -125,7 +127,7 @@ TEST_F(TowerTest, ArrivalsPastTheLastCylinderWithoutAnAnsweringScreenLightNothin
 TEST_F(TowerTest, OutsideTheGameStateAnArrivalLightsNothing) {
   for (GameState state : {GameState::MENU, GameState::LEVELCOMPLETE, GameState::GAMEOVER, GameState::SHOP}) {
     Build(3);
-    UIManager::gameState = state;
+    GameFlow::gameState = state;
     tower->IncreaseTower();
     RunSeconds(2.5f);
     EXPECT_THAT(lit(), testing::Each(false)) << static_cast<int>(state);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/core/game_flow.h"
 #include "screens_scene.h"
 
 namespace tc {
@@ -37,10 +38,10 @@ TEST_F(RewardBox, AFirstStartCountsTenMinutesOfGameTimeAndPays) {
   EXPECT_TRUE(log.Contains("DD600"));
   world->time().timeScale = 1.0f;
   PlaySeconds(599.5f);
-  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_EQ(GameFlow::COINS, 0);
   EXPECT_EQ(LabelOf("boxTime"), "00:00");
   PlaySeconds(1.0f);
-  EXPECT_EQ(UIManager::COINS, 5000);
+  EXPECT_EQ(GameFlow::COINS, 5000);
   EXPECT_EQ(Stored("COINS"), 5000);
   EXPECT_EQ(LabelOf("boxTime"), "09:59");
 }
@@ -50,11 +51,11 @@ TEST_F(RewardBox, AFrameThatOvershootsShowsZeroPaysOnceAndStartsAgain) {
   box().downTime = 0.01f;
   world->Step(0.03f);
   EXPECT_EQ(LabelOf("boxTime"), "00:00");
-  EXPECT_EQ(UIManager::COINS, 5000);
+  EXPECT_EQ(GameFlow::COINS, 5000);
   EXPECT_EQ(box().downTime, 600.0f);
   world->Step(0.5f);
   EXPECT_EQ(LabelOf("boxTime"), "09:59");
-  EXPECT_EQ(UIManager::COINS, 5000);
+  EXPECT_EQ(GameFlow::COINS, 5000);
 }
 
 TEST_F(RewardBox, ThePauseStoresTheTimeLeftForTheNextStart) {
@@ -90,13 +91,13 @@ TEST_F(RewardBox, TheVideoPaysAtOnceAndRestartsTheCount) {
   StartWithoutAds();
   box().downTime = 5.0f;
   Tap(names::kBoxVideo);
-  EXPECT_EQ(UIManager::COINS, 5000);
+  EXPECT_EQ(GameFlow::COINS, 5000);
   Frames(1);
   EXPECT_EQ(LabelOf("boxTime"), "09:59");
   PlaySeconds(590.0f);
-  EXPECT_EQ(UIManager::COINS, 5000);
+  EXPECT_EQ(GameFlow::COINS, 5000);
   PlaySeconds(15.0f);
-  EXPECT_EQ(UIManager::COINS, 10000);
+  EXPECT_EQ(GameFlow::COINS, 10000);
 }
 
 }  // namespace

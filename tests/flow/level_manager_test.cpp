@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/core/level_events.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow/level.h"
-#include "flow/stored_prefs_manager.h"
 #include "flow_test.h"
 #include "platform/core/log.h"
 #include "terrain/mesh_grid_template.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using tc::LevelManager;
+using tc::LevelEvents;
 using tc::UIManager;
 
 // Level templates "Level0".."Level<n-1>"; level i has i + 1 small grids, so the built ground
@@ -22,7 +24,7 @@ class LevelManagerTest : public FlowTest {
  protected:
   LevelManagerTest() {
     world.RegisterTemplate("MeshGrid", tc::BuildMeshGridTemplate);
-    LevelManager::onLevelInstantiated.Subscribe([this] {
+    LevelEvents::onLevelInstantiated.Subscribe([this] {
       // By the time the event is raised the level is placed and its ground is built.
       const engine::Transform& node = spawner->transform();
       placements.push_back({node.childCount() == 1 ? node.GetChild(0).gameObject().name() : "not one level",

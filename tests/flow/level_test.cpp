@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "flow/core/level_events.h"
 #include "flow_test.h"
 
 namespace {
 
 using tc::Level;
+using tc::LevelEvents;
 
 class LevelTest : public FlowTest {
  protected:
   LevelTest() {
-    Level::onLevelComplete.Subscribe([this] { ++wins; });
+    LevelEvents::onLevelComplete.Subscribe([this] { ++wins; });
   }
 
   // A level root watching the given number of group nodes, each holding the given enemies.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/ui_manager.h"
+#include "flow/core/game_flow.h"
 #include "screens_scene.h"
 
 namespace tc {
@@ -36,7 +36,7 @@ TEST_F(ScreenMotion, TheCoinCounterPulsesWhenCoinsArriveAndRestsOtherwise) {
   ui().SetGame();
   Frames(30);
   EXPECT_FLOAT_EQ(ScaleOf("gameCoinsPlate"), 1.0f);
-  UIManager::AddCoins(5);
+  GameFlow::AddCoins(5);
   float peak = 1.0f;
   for (int i = 0; i < 20; ++i) {
     Frames(1);
@@ -44,7 +44,7 @@ TEST_F(ScreenMotion, TheCoinCounterPulsesWhenCoinsArriveAndRestsOtherwise) {
   }
   EXPECT_NEAR(peak, 1.15f, 0.01f);
   EXPECT_NEAR(ScaleOf("gameCoinsPlate"), 1.0f, 1e-3f);
-  UIManager::AddCoins(-5);
+  GameFlow::AddCoins(-5);
   Frames(3);
   EXPECT_NEAR(ScaleOf("gameCoinsPlate"), 1.0f, 1e-3f) << "spending does not pulse";
 }

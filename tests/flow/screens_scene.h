@@ -10,9 +10,9 @@
 
 #include "ads/ad_kit_world.h"
 #include "crowd/soldiers_parent.h"
+#include "flow/core/play_trace.h"
 #include "flow/level.h"
 #include "flow/level_manager.h"
-#include "flow/play_trace.h"
 #include "flow/ui_manager.h"
 #include "game/templates/control_names.h"
 #include "game/templates/screens_template.h"

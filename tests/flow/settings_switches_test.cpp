@@ -3,10 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "flow/core/game_flow.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow/screens_scene.h"
 #include "flow/settings_switches.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
 #include "platform/audio/audio_binding.h"
 #include "platform/audio/haptics.h"
 #include "platform/audio/null_audio_backend.h"
@@ -36,7 +37,7 @@ class SettingsSwitchesTest : public testing_support::ScreensScene {
   void OpenSettings() {
     StartWithoutAds();
     Tap(ControlNames::kSettings);
-    ASSERT_EQ(UIManager::gameState, GameState::SETTINGS);
+    ASSERT_EQ(GameFlow::gameState, GameState::SETTINGS);
   }
   std::string Caption(const char* control) { return LabelOf(std::string(control) + "Caption"); }
 

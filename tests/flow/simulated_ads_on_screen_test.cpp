@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "flow/core/game_flow.h"
 #include "flow/screens_scene.h"
 #include "platform/native/simulated_ad_presenter.h"
 
@@ -51,8 +52,8 @@ TEST_P(SimulatedAdsOnScreen, ARewardedVideoIsWatchedClosedByItsControlAndPaysOnc
   RunSeconds(0.5);
   EXPECT_TRUE(simulated->placeholders().empty());
   EXPECT_EQ(Paid(), 1);
-  EXPECT_EQ(ui().att, 2);
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::att, 2);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
 }
 
 std::string FaultName(const testing::TestParamInfo<SimulatedFault>& fault) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/mox_ad_manager.h"
+#include "flow/core/game_flow.h"
 #include "flow/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -46,7 +47,7 @@ class Screens : public testing_support::ScreensScene {
 
 TEST_F(Screens, TheSceneStartsOnTheMenuAfterTheBannerAndTheFloatingAdvertisement) {
   StartWithoutAds();
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
   EXPECT_THAT(Take(), ElementsAre("banner ban", "ad flo", "screen MENU"));
   EXPECT_EQ(manager().ShowBannerAble(), std::make_pair(std::string("ban"), true));
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::MENU));
@@ -73,7 +74,7 @@ TEST_P(MenuRoutes, EachControlShowsItsScreenWithItsAdvertisements) {
   StartWithoutAds();
   Take();
   for (const char* control : route.taps) Tap(control);
-  EXPECT_EQ(UIManager::gameState, route.state);
+  EXPECT_EQ(GameFlow::gameState, route.state);
   EXPECT_EQ(Take(), route.trace);
   EXPECT_EQ(ShownScreens(), route.shown);
   EXPECT_EQ(ui().shopManager->activeSelf(), route.shopOpen);
@@ -111,7 +112,7 @@ TEST_F(Screens, NextLevelStoresTheNextLevelOnceAcrossTheReload) {
   std::vector<int> stars;
   UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
   Take();
-  UIManager::setLevelCompleteDelegate.Raise(3);
+  GameFlow::setLevelCompleteDelegate.Raise(3);
   EXPECT_THAT(Take(), ElementsAre("ad nat", "paid nat", "ad pat", "screen LEVELCOMPLETE"));
   EXPECT_THAT(stars, ElementsAre(3));
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::LEVELCOMPLETE));
@@ -122,7 +123,7 @@ TEST_F(Screens, NextLevelStoresTheNextLevelOnceAcrossTheReload) {
   AwaitSceneLoad(2);
   Frames(3);
   EXPECT_EQ(Stored("LEVEL"), 1);
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
   Tap(names::kPlay);
   EXPECT_EQ(ui().levelText->text, "关卡2");
 }
@@ -132,7 +133,7 @@ TEST_F(Screens, RetryReloadsTheSameLevelAfterItsAdvertisements) {
   StartWithoutAds();
   Tap(names::kPlay);
   Take();
-  UIManager::setGameoverDelegate.Raise();
+  GameFlow::setGameoverDelegate.Raise();
   EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER", "ad nat", "paid nat", "ad pat"));
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::GAMEOVER));
   EXPECT_FALSE(Shown(*ui().GUID));
@@ -149,7 +150,7 @@ TEST_F(Screens, TheFirstDefeatShowsTheTutorialOnRetryInsteadOfAnAdvertisement) {
   StartWithoutAds();
   Tap(names::kPlay);
   Take();
-  UIManager::setGameoverDelegate.Raise();
+  GameFlow::setGameoverDelegate.Raise();
   EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER"));
   EXPECT_TRUE(Shown(*ui().GUID));
   EXPECT_EQ(SpotlightTarget(), RectOf(names::kRetry));
@@ -157,7 +158,7 @@ TEST_F(Screens, TheFirstDefeatShowsTheTutorialOnRetryInsteadOfAnAdvertisement) {
   // The spotlight lets no touch through but over retry.
   Tap(names::kAdRetry);
   EXPECT_THAT(Take(), IsEmpty());
-  EXPECT_EQ(UIManager::gameState, GameState::GAMEOVER);
+  EXPECT_EQ(GameFlow::gameState, GameState::GAMEOVER);
 
   Tap(names::kRetry);
   EXPECT_THAT(Take(), ElementsAre("screen MENU"));
@@ -165,7 +166,7 @@ TEST_F(Screens, TheFirstDefeatShowsTheTutorialOnRetryInsteadOfAnAdvertisement) {
   AwaitSceneLoad(2);
   // From now on a defeat asks for advertisements.
   Take();
-  UIManager::setGameoverDelegate.Raise();
+  GameFlow::setGameoverDelegate.Raise();
   EXPECT_THAT(Take(), ElementsAre("screen GAMEOVER", "ad nat", "paid nat", "ad pat"));
 }
 
@@ -199,12 +200,12 @@ TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
     EXPECT_EQ(Stored("Step"), 1);
     EXPECT_EQ(SpotlightTarget(), RectOf(names::kGetCoin));
     Tap(names::kGetCoin);
-    EXPECT_EQ(UIManager::COINS, 70);
+    EXPECT_EQ(GameFlow::COINS, 70);
     EXPECT_EQ(Stored("COINS"), 70);
     EXPECT_FALSE(ui().getCoin->activeSelf());
   } else {
     EXPECT_FALSE(ui().getCoin->activeSelf());
-    EXPECT_EQ(UIManager::COINS, c.coins);
+    EXPECT_EQ(GameFlow::COINS, c.coins);
   }
   EXPECT_EQ(Stored("Step"), 2);
   EXPECT_EQ(SpotlightTarget(), RectOf(names::kPopBuy));
@@ -214,9 +215,9 @@ TEST_P(CoinOffer, TheMenuAfterTheFirstRetryTopsTheBalanceUpToSeventy) {
 TEST_F(Screens, TheCoinOfferNeverLowersABalanceThatGrewMeanwhile) {
   storedInts = {{"Step", 1}, {"COINS", 30}};
   StartWithoutAds();
-  UIManager::AddCoins(5000);
+  GameFlow::AddCoins(5000);
   Tap(names::kGetCoin);
-  EXPECT_EQ(UIManager::COINS, 5030);
+  EXPECT_EQ(GameFlow::COINS, 5030);
   EXPECT_EQ(Stored("Step"), 2);
 }
 
@@ -250,7 +251,7 @@ TEST_F(Screens, TwoCrowdUpgradesEndTheTutorialAndHideItsPanel) {
   Tap(names::kPopBuy);
   EXPECT_EQ(Stored("Step"), 3);
   EXPECT_EQ(Stored("PopLevel"), 1);
-  EXPECT_EQ(UIManager::COINS, 50);
+  EXPECT_EQ(GameFlow::COINS, 50);
   EXPECT_TRUE(GuidePanel::ins->gameObject().activeSelf());
 
   // The next scene load points at the crowd upgrade again.
@@ -262,7 +263,7 @@ TEST_F(Screens, TwoCrowdUpgradesEndTheTutorialAndHideItsPanel) {
   Tap(names::kPopBuy);
   EXPECT_EQ(Stored("Step"), 4);
   EXPECT_EQ(Stored("PopLevel"), 2);
-  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_EQ(GameFlow::COINS, 0);
   EXPECT_FALSE(GuidePanel::ins->gameObject().activeSelf());
 }
 
@@ -272,7 +273,7 @@ TEST_F(Screens, DoubleAttackLastsUntilTheNextSceneLoad) {
   Take();
   Tap(names::kDoubleAtt);
   EXPECT_THAT(Take(), ElementsAre("ad video", "paid video"));
-  EXPECT_EQ(ui().att, 2);
+  EXPECT_EQ(GameFlow::att, 2);
   EXPECT_FALSE(ui().doubleAttButton->interactable);
   EXPECT_EQ(Object("doubleAttIcon").GetComponent<engine::Image>()->color, glm::vec4(0.0f));
   EXPECT_THAT(ToastTexts(*world), ElementsAre(std::make_pair(std::string("奖励发放"), 70)));
@@ -282,7 +283,7 @@ TEST_F(Screens, DoubleAttackLastsUntilTheNextSceneLoad) {
 
   world->LoadScene(0);
   AwaitSceneLoad(2);
-  EXPECT_EQ(ui().att, 1);
+  EXPECT_EQ(GameFlow::att, 1);
   EXPECT_TRUE(ui().doubleAttButton->interactable);
   EXPECT_EQ(Object("doubleAttIcon").GetComponent<engine::Image>()->color.a, 1.0f);
 }
@@ -299,7 +300,7 @@ class RewardedAction : public Screens, public testing::WithParamInterface<Reward
  protected:
   // The rewarded retry is offered on the game-over screen, the others on the menu.
   void OpenScreen() {
-    if (GetParam().reward == Reward::Retry) UIManager::setGameoverDelegate.Raise();
+    if (GetParam().reward == Reward::Retry) GameFlow::setGameoverDelegate.Raise();
   }
   bool Paid() {
     switch (GetParam().reward) {
@@ -308,7 +309,7 @@ class RewardedAction : public Screens, public testing::WithParamInterface<Reward
       case Reward::CrowdLevel: return Stored("PopLevel") == 1;
       case Reward::BoxCoins: return Stored("COINS") == 5000;
       case Reward::DoubleCrowd: return Object("Soldiers Parent").transform().childCount() == 2 * kSoldiers;
-      case Reward::DoubleAttack: return ui().att == 2;
+      case Reward::DoubleAttack: return GameFlow::att == 2;
       case Reward::Retry: return sceneLoads == 2;
     }
     return false;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/level.h"
-#include "flow/level_manager.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow_test.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using tc::GameState;
+using tc::GameFlow;
 using tc::UIManager;
 
 class UIManagerTest : public FlowTest {
@@ -49,12 +50,12 @@ TEST_F(UIManagerTest, CreationLoadsTheStoredBalanceAndPreparesTheScreen) {
   tc::StoredPrefsManager::SaveCoins(1234);
   UIManager& manager = MakeManager();
   EXPECT_EQ(UIManager::instance.get(), &manager);
-  EXPECT_EQ(UIManager::COINS, 1234);
+  EXPECT_EQ(GameFlow::COINS, 1234);
   EXPECT_EQ(LabelTexts(manager), std::vector<std::string>(4, "1 234"));
   EXPECT_TRUE(manager.doubleAttButton->interactable);
-  EXPECT_EQ(manager.att, 1);
+  EXPECT_EQ(GameFlow::att, 1);
   EXPECT_EQ(world.time().targetFrameRate, 60);
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
 }
 
 struct CoinCase {
@@ -70,8 +71,8 @@ TEST_P(AddCoinsTest, ChangesShowsAndStoresTheBalance) {
   const CoinCase c = GetParam();
   tc::StoredPrefsManager::SaveCoins(c.stored);
   UIManager& manager = MakeManager();
-  UIManager::AddCoins(c.amount);
-  EXPECT_EQ(UIManager::COINS, c.balance);
+  GameFlow::AddCoins(c.amount);
+  EXPECT_EQ(GameFlow::COINS, c.balance);
   EXPECT_EQ(world.prefs().GetInt("COINS"), c.balance);
   EXPECT_EQ(LabelTexts(manager), std::vector<std::string>(4, c.label));
 }
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
 
 TEST_F(UIManagerTest, AddCoinsWithoutAManagerStillStoresTheBalanceAndSaysWhy) {
   engine::LogCapture log;
-  UIManager::AddCoins(25);
+  GameFlow::AddCoins(25);
   EXPECT_EQ(world.prefs().GetInt("COINS"), 25);
   EXPECT_TRUE(log.Contains("no UIManager is registered"));
 }
@@ -101,11 +102,11 @@ TEST_F(UIManagerTest, StateQueriesMatchOnlyTheirOwnState) {
                         Case{GameState::LEVELCOMPLETE, false, true, false},
                         Case{GameState::GAMEOVER, false, false, true}, Case{GameState::SETTINGS, false, false, false},
                         Case{GameState::SHOP, false, false, false}}) {
-    UIManager::gameState = c.state;
+    GameFlow::gameState = c.state;
     SCOPED_TRACE(static_cast<int>(c.state));
-    EXPECT_EQ(UIManager::IsGame(), c.game);
-    EXPECT_EQ(UIManager::IsLevelComplete(), c.levelComplete);
-    EXPECT_EQ(UIManager::IsGameover(), c.gameover);
+    EXPECT_EQ(GameFlow::IsGame(), c.game);
+    EXPECT_EQ(GameFlow::IsLevelComplete(), c.levelComplete);
+    EXPECT_EQ(GameFlow::IsGameover(), c.gameover);
   }
 }
 
@@ -120,15 +121,15 @@ TEST_F(UIManagerTest, EachRequestReachesItsHandlerWhichSetsTheStateAndRaisesItsE
   UIManager::onSettingsSet.Subscribe([&] { events.push_back("settings"); });
 
   UIManager::setGameDelegate.Raise();
-  EXPECT_EQ(UIManager::gameState, GameState::GAME);
-  UIManager::setLevelCompleteDelegate.Raise(3);
-  EXPECT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
-  UIManager::setGameoverDelegate.Raise();
-  EXPECT_EQ(UIManager::gameState, GameState::GAMEOVER);
+  EXPECT_EQ(GameFlow::gameState, GameState::GAME);
+  GameFlow::setLevelCompleteDelegate.Raise(3);
+  EXPECT_EQ(GameFlow::gameState, GameState::LEVELCOMPLETE);
+  GameFlow::setGameoverDelegate.Raise();
+  EXPECT_EQ(GameFlow::gameState, GameState::GAMEOVER);
   UIManager::setSettingsDelegate.Raise();
-  EXPECT_EQ(UIManager::gameState, GameState::SETTINGS);
+  EXPECT_EQ(GameFlow::gameState, GameState::SETTINGS);
   UIManager::setMenuDelegate.Raise();
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
   EXPECT_EQ(events, (std::vector<std::string>{"game", "levelComplete 3", "gameover", "settings", "menu"}));
 
   auto& bar = world.CreateObject("bar").AddComponent<engine::Slider>();
@@ -141,12 +142,12 @@ TEST_F(UIManagerTest, TheKeyCFinishesTheLevelWithThreeStarsFromAnyState) {
   MakeManager();
   std::vector<int> stars;
   UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
-  UIManager::gameState = GameState::SHOP;
+  GameFlow::gameState = GameState::SHOP;
   world.Step(0.02f);
   EXPECT_TRUE(stars.empty());
   world.input().QueueKeyDown(engine::Key::C);
   world.Step(0.02f);
-  EXPECT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+  EXPECT_EQ(GameFlow::gameState, GameState::LEVELCOMPLETE);
   EXPECT_EQ(stars, std::vector<int>{3});
 }
 
@@ -168,7 +169,7 @@ TEST_F(UIManagerTest, AfterASceneReloadTheNewManagerShowsTheBalance) {
   world.RegisterScene(0, "Game", [&](engine::World&) { managers.push_back(&MakeManager()); });
   world.LoadScene(0);
   world.Step(0.02f);
-  UIManager::AddCoins(40);
+  GameFlow::AddCoins(40);
   world.LoadScene(0);
   world.Step(0.02f);
 
@@ -176,7 +177,7 @@ TEST_F(UIManagerTest, AfterASceneReloadTheNewManagerShowsTheBalance) {
   UIManager& reloaded = *managers.back();
   EXPECT_EQ(UIManager::instance.get(), &reloaded);
   EXPECT_EQ(reloaded.menuCoinsText->text, "40");
-  UIManager::AddCoins(5);
+  GameFlow::AddCoins(5);
   EXPECT_EQ(LabelTexts(reloaded), std::vector<std::string>(4, "45"));
   // The destroyed manager's handlers are gone: one request, one screen change.
   int gameScreens = 0;
@@ -185,21 +186,21 @@ TEST_F(UIManagerTest, AfterASceneReloadTheNewManagerShowsTheBalance) {
   EXPECT_EQ(gameScreens, 1);
 }
 
-TEST_F(UIManagerTest, ResetStaticsForgetsStateBalanceRegistrationAndEveryHandler) {
+TEST_F(UIManagerTest, ResetStaticsForgetsStateBalanceMultiplierRegistrationAndEveryHandler) {
   MakeManager().ConfigureDelegates();
-  UIManager::gameState = GameState::GAME;
-  UIManager::AddCoins(10);
+  GameFlow::gameState = GameState::GAME;
+  GameFlow::AddCoins(10);
+  GameFlow::att = 2;
   UIManager::onRetryButtonPressed.Subscribe([] {});
-  tc::Level::onLevelComplete.Subscribe([] {});
-  tc::LevelManager::onLevelInstantiated.Subscribe([] {});
+  tc::LevelEvents::onLevelComplete.Subscribe([] {});
+  tc::LevelEvents::onLevelInstantiated.Subscribe([] {});
 
   UIManager::ResetStatics();
-  EXPECT_EQ(UIManager::gameState, GameState::MENU);
-  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
+  EXPECT_EQ(GameFlow::COINS, 0);
+  EXPECT_EQ(GameFlow::att, 1);
   EXPECT_FALSE(UIManager::instance);
-  EXPECT_EQ(UIManager::setGameDelegate.size() + UIManager::onRetryButtonPressed.size() +
-                tc::Level::onLevelComplete.size() + tc::LevelManager::onLevelInstantiated.size(),
-            0);
+  EXPECT_EQ(engine::StaticEventEntryCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/core/game_flow.h"
 #include "flow/health_manager.h"
 #include "flow/popu_manager.h"
 #include "screens_scene.h"
@@ -53,7 +54,7 @@ TEST_F(Upgrades, ExactlyThePriceBuysALevelAndThenTheVideoTakesTheButtonsPlace) {
 
   Tap(names::kAttackBuy);
   EXPECT_EQ(Stored("AttLevel"), 1);
-  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_EQ(GameFlow::COINS, 0);
   EXPECT_EQ(Stored("COINS"), 0);
   EXPECT_EQ(LabelOf("attackPrice"), "200");
   EXPECT_EQ(world->Find(names::kAttackBuy), nullptr);
@@ -62,7 +63,7 @@ TEST_F(Upgrades, ExactlyThePriceBuysALevelAndThenTheVideoTakesTheButtonsPlace) {
   // At the same place the video now gives the next level without taking coins.
   Tap(names::kAttackVideo);
   EXPECT_EQ(Stored("AttLevel"), 2);
-  EXPECT_EQ(UIManager::COINS, 0);
+  EXPECT_EQ(GameFlow::COINS, 0);
   EXPECT_EQ(LabelOf("attackLevel"), "等级 2");
 }
 
@@ -73,7 +74,7 @@ TEST_F(Upgrades, APurchaseGoesThroughOnlyWhenTheBalanceCoversThePrice) {
   world->FindObjectOfType<PopuManager>()->UpgradePop();
   EXPECT_EQ(Stored("HeaLevel"), 0);
   EXPECT_EQ(Stored("PopLevel"), 1);
-  EXPECT_EQ(UIManager::COINS, 99 - 20);
+  EXPECT_EQ(GameFlow::COINS, 99 - 20);
 }
 
 struct TutorialCase {

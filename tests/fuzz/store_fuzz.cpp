@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/stored_key_ranges.h"
+#include "flow/core/stored_key_ranges.h"
 #include "fuzz_input.h"
 #include "platform/core/preferences.h"
 

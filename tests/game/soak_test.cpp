@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "flow/ui_manager.h"
 #include "game/game_session.h"
 #include "platform/core/headless_runner.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
-#include "flow/utils.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/utils.h"
 #include "game/templates/tutorial_template.h"
 #include "mask_hole.h"
 #include "platform/core/log.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "flow/ui_manager.h"
+#include "crowd/camera_controller.h"
+#include "flow/core/game_flow.h"
 #include "game/game_renderer.h"
 #include "game/game_scene.h"
 #include "game/game_session.h"
@@ -11,7 +12,6 @@
 #include "game/templates/screen_parts.h"
 #include "platform/app/app.h"
 #include "platform/render/camera.h"
-#include "crowd/camera_controller.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
@@ -124,7 +124,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
         if (input.pointerWentDown()) pressedInGame = gameWasOn;
         const std::optional<std::vector<glm::vec2>> stroke = recorder.Frame(input, ground);
         if (stroke && pressedInGame) played.push_back(*stroke);
-        gameWasOn = UIManager::gameState == GameState::GAME;
+        gameWasOn = GameFlow::gameState == GameState::GAME;
         if (!r && !GameSession::IsOver()) return;
         playing = false;
         if (played.empty()) {

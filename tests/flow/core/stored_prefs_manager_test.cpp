@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 #include "platform/core/world.h"
 
 namespace {

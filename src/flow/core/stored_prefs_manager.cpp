@@ -1,4 +1,4 @@
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/stored_prefs_manager.h"
 
 #include "platform/core/world.h"
 

@@ -1,12 +1,12 @@
-#include "flow/utils.h"
+#include "flow/core/utils.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/png_file.h"
 #include "platform/physics/collider.h"
+#include "platform/render/png_file.h"
 #include "platform/ui/canvas_group.h"
 
 namespace tc {

@@ -1,10 +1,10 @@
-#include "flow/stored_key_ranges.h"
+#include "flow/core/stored_key_ranges.h"
 
 #include <limits>
 
-#include "crowd/crowd_limits.h"
-#include "flow/stored_keys.h"
-#include "flow/stored_prefs_manager.h"
+#include "flow/core/crowd_limits.h"
+#include "flow/core/stored_keys.h"
+#include "flow/core/stored_prefs_manager.h"
 
 namespace tc {
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/utils.h"
+#include "flow/core/utils.h"
 
 #include <unistd.h>
 
@@ -7,15 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "flow_test.h"
-#include "platform/physics/sphere_collider.h"
+#include <gtest/gtest.h>
+
 #include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/png_file.h"
 #include "platform/ui/canvas_group.h"
 
 namespace {
 
 using tc::Utils;
+
+// The helpers read the current world: its device, its random source, its objects.
+class WorldTest : public testing::Test {
+ protected:
+  engine::World world;
+};
 
 TEST(FormatAmountString, ShowsThousandsWithASpaceAndNothingFromAMillion) {
   struct Case {
@@ -30,7 +38,7 @@ TEST(FormatAmountString, ShowsThousandsWithASpaceAndNothingFromAMillion) {
   }
 }
 
-class ClosestTest : public FlowTest {
+class ClosestTest : public WorldTest {
  protected:
   engine::Transform& At(glm::vec3 position) {
     engine::GameObject& object = world.CreateObject("node");
@@ -105,7 +113,7 @@ TEST_F(ClosestTest, ScreenCentreAndRatioFollowTheDevice) {
   EXPECT_FLOAT_EQ(Utils::GetScreenRatio(), 0.5625f);
 }
 
-class CanvasGroupsTest : public FlowTest {
+class CanvasGroupsTest : public WorldTest {
  protected:
   CanvasGroupsTest() {
     for (const char* name : {"menu", "game", "over", "outside"}) {

@@ -1,0 +1,7 @@
+#include "flow/core/crowd_requests.h"
+
+namespace tc {
+
+CrowdRequests::DoubleSoldDelegate CrowdRequests::doubleSoldDelegate{engine::kResetBetweenWorlds};
+
+}  // namespace tc

@@ -1,0 +1,8 @@
+#include "flow/core/level_events.h"
+
+namespace tc {
+
+LevelEvents::OnLevelComplete LevelEvents::onLevelComplete{engine::kResetBetweenWorlds};
+LevelEvents::OnLevelInstantiated LevelEvents::onLevelInstantiated{engine::kResetBetweenWorlds};
+
+}  // namespace tc
