@@ -16,7 +16,7 @@
 namespace {
 
 // The crowd arena with enemies in rows of twenty just ahead of the crowd, and what dying enemies
-// need: the manager (attack multiplier, coins), the camera that sees them and the coin icon.
+// need: the manager that shows the coins, the camera that sees them and the coin icon.
 class FightArena {
  public:
   static constexpr int kPerRow = 20;

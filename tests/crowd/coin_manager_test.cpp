@@ -28,7 +28,7 @@ class CoinManagerTest : public testing::Test {
       root.AddComponent<tc::CoinManager>();
     });
     engine::Assembly assembly(world);
-    // The registered manager without its screens: it counts and stores the coins.
+    // The registered manager without its screens: it shows the balance the coins add to.
     world.CreateObject("UIManager").AddComponent<UIManager>().SetEnabled(false);
     engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();

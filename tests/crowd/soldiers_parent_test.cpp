@@ -2,6 +2,7 @@
 
 #include "crowd_scene.h"
 #include "flow/core/crowd_limits.h"
+#include "flow/core/crowd_requests.h"
 #include "flow/core/game_flow.h"
 #include "flow/core/level_events.h"
 #include "flow/core/stored_keys.h"
@@ -55,6 +56,17 @@ TEST_F(CrowdRoot, AnUpgradeWithNoSoldierLeftToCopyAddsNobody) {
   Frames(2);
   EXPECT_EQ(childCount(crowd), 0);
   EXPECT_EQ(crowd.popCount, 0);
+}
+
+TEST_F(CrowdRoot, TheScreensDoubleCrowdRequestReachesTheCrowdUntilItIsGone) {
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0), Standing(1, 0), Standing(2, 0)});
+  tc::CrowdRequests::doubleSoldDelegate.Raise();
+  EXPECT_EQ(childCount(crowd), 6);
+  world.Destroy(crowd.gameObject());
+  Frames(1);
+  EXPECT_EQ(tc::CrowdRequests::doubleSoldDelegate.size(), 0);
+  tc::CrowdRequests::doubleSoldDelegate.Raise();
+  EXPECT_EQ(world.FindObjectsOfType<tc::Soldier>().size(), 0u);
 }
 
 TEST_F(CrowdRoot, DoublingCopiesEverySoldierOnceWhereItStands) {

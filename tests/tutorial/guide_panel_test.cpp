@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/core/stored_keys.h"
+#include "flow/core/tutorial_requests.h"
 #include "flow/core/utils.h"
 #include "game/templates/tutorial_template.h"
 #include "mask_hole.h"
@@ -230,6 +231,42 @@ TEST(GuidePanel, StepsCanBeCalledBeforeThePanelsFirstFrame) {
     (scene.panel.*c.step)();
     EXPECT_EQ(scene.controller().target->gameObject().name(), c.target);
     EXPECT_EQ(scene.controller().guideType, c.shape);
+  }
+}
+
+struct RequestCase {
+  tc::TutorialRequests::StepDelegate& request;
+  const char* target;
+  GuideType shape;
+};
+
+TEST(GuidePanel, TheScreensRequestsReachThePanelAndNothingOnceItIsGone) {
+  using tc::TutorialRequests;
+  const RequestCase cases[] = {
+      {TutorialRequests::step0Delegate, "retry", GuideType::Rect},
+      {TutorialRequests::step1Delegate, "getCoin", GuideType::Rect},
+      {TutorialRequests::step2Delegate, "pop", GuideType::Rect},
+      {TutorialRequests::step22Delegate, "pop", GuideType::Rect},
+  };
+  for (const RequestCase& c : cases) {
+    SCOPED_TRACE(c.target);
+    TutorialScene scene(0);
+    c.request.Raise();
+    EXPECT_EQ(scene.controller().target->gameObject().name(), c.target);
+    EXPECT_EQ(scene.controller().guideType, c.shape);
+  }
+
+  TutorialScene scene(3);
+  scene.Frames(1);
+  TutorialRequests::endDelegate.Raise();
+  EXPECT_FALSE(scene.panel.gameObject().activeSelf());
+  scene.world.Destroy(scene.layer);
+  scene.Frames(1);
+  for (TutorialRequests::StepDelegate* request :
+       {&TutorialRequests::step0Delegate, &TutorialRequests::step1Delegate, &TutorialRequests::step2Delegate,
+        &TutorialRequests::step22Delegate, &TutorialRequests::endDelegate}) {
+    EXPECT_EQ(request->size(), 0);
+    request->Raise();
   }
 }
 
