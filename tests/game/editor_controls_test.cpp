@@ -138,6 +138,85 @@ TEST_F(EditorInput, PIsTheProofAFillDragRaisesTheTrenchAndARefusedEditIsShownNot
   EXPECT_NE(controls.StatusLine().find("lies off the ground"), std::string::npos) << controls.StatusLine();
 }
 
+TEST_F(EditorInput, EveryTemplateOfThePaletteIsPlacedByItsDigitAndAClick) {
+  size_t placed = editor.objectCount();
+  for (int i = 0; i < 9; ++i) {
+    Press(static_cast<Key>(static_cast<int>(Key::Digit1) + i));
+    Drag({{0.0f, 3.0f}});
+    if (controls.templateName() == "SoldiersParent") {
+      // Its values are read before the level's one crowd is counted: they are sound.
+      EXPECT_NE(controls.StatusLine().find("needs exactly one \"SoldiersParent\""), std::string::npos) << controls.StatusLine();
+      continue;
+    }
+    EXPECT_EQ(controls.selected(), placed++) << controls.StatusLine();
+  }
+  EXPECT_EQ(editor.objectCount(), placed);
+  EXPECT_EQ(editor.level().objects.back().templateName, "TrenchFloor");
+}
+
+TEST_F(EditorInput, PlusAndMinusChangeTheSelectedGatesAmountAndAGroupsMembersShownOnTheStatusLine) {
+  const size_t gate = editor.objectCount();
+  Press(Key::Digit2);
+  Drag({{0.0f, 3.0f}});
+  Press(Key::Plus);
+  Press(Key::Plus);
+  EXPECT_EQ(controls.StatusLine(), "place | AdderGate | object " + std::to_string(gate) + ": amount 12 | amount 11 to 12");
+  WithControl(Key::Minus);
+  EXPECT_EQ(editor.level().objects[gate].values["amount"], 2);
+  WithControl(Key::Minus);
+  EXPECT_EQ(editor.level().objects[gate].values["amount"], 2) << "an amount under 0 is refused";
+  EXPECT_NE(controls.StatusLine().find("amount: must be a whole number from 0 to 300"), std::string::npos) << controls.StatusLine();
+
+  Press(Key::Digit4);
+  Drag({{0.0f, 8.0f}});
+  Press(Key::Plus);
+  EXPECT_EQ(controls.StatusLine(), "place | EnemyGroup | object " + std::to_string(gate + 1) + ": enemies 4 | enemies 3 to 4");
+  Press(Key::Minus);
+  Press(Key::Minus);
+  EXPECT_EQ(editor.NumberOf(gate + 1)->value, 2);
+  EXPECT_EQ(changes, 8);
+  WithControl(Key::Z);
+  EXPECT_EQ(editor.NumberOf(gate + 1)->value, 3);
+
+  Press(Key::M);
+  Drag({{0.0f, 3.0f}});
+  Press(Key::Minus);
+  EXPECT_EQ(editor.NumberOf(gate)->value, 1) << "the gate selected again";
+}
+
+// The view moves by a part of its height, so a step looks the same at every zoom; the zoom stops
+// where the ground no longer reads.
+TEST_F(EditorInput, TheArrowsPanTheViewBothWaysAndPageUpAndPageDownZoomIt) {
+  const tc::EditorViewpoint& view = controls.viewpoint();
+  const glm::vec2 start = view.focus();
+  const float height = view.height();
+  Press(Key::Right);
+  EXPECT_GT(view.focus().x, start.x);
+  const float step = view.focus().x - start.x;
+  Press(Key::Left);
+  Press(Key::Left);
+  EXPECT_FLOAT_EQ(view.focus().x, start.x - step);
+  Press(Key::Up);
+  Press(Key::W);
+  Press(Key::Down);
+  EXPECT_FLOAT_EQ(view.focus().y, start.y + step);
+  WithControl(Key::S);  // saves, and leaves the view
+  EXPECT_FLOAT_EQ(view.focus().y, start.y + step);
+
+  Press(Key::PageDown);
+  EXPECT_GT(view.height(), height);
+  Press(Key::Right);
+  EXPECT_GT(view.focus().x - (start.x - step), step * 1.1f) << "a step is larger from higher up";
+  for (int i = 0; i < 30; ++i) Press(Key::PageDown);
+  EXPECT_EQ(view.height(), tc::EditorViewpoint::kHighest);
+  for (int i = 0; i < 30; ++i) Press(Key::PageUp);
+  EXPECT_EQ(view.height(), tc::EditorViewpoint::kLowest);
+  // The camera stands behind and above the focus, at the height.
+  EXPECT_EQ(view.CameraPosition().y, tc::EditorViewpoint::kLowest);
+  EXPECT_LT(view.CameraPosition().z, view.focus().y);
+  EXPECT_EQ(changes, 0) << "the view is no edit";
+}
+
 TEST(EditorFiles, TheBuiltLevelGoesWhereTheLevelToolPutsItOrToOut) {
   const tc::EditorFiles shipped = tc::EditorFilesFor({.source = "assets/levels/source/level07.json"});
   EXPECT_EQ(shipped.level, fs::path("assets/levels/level07.json"));

@@ -117,4 +117,59 @@ TEST_F(LevelEditing, FillingTheStrokeJustDugGivesBackTheGround) {
   EXPECT_TRUE(tc::TerrainLayout::IsOpenAt(*editor.level().terrain, {0.2f, 6.0f})) << "undo brings the dig back";
 }
 
+// The numbers an author turns: a gate's amount within what a level file takes, an enemy group's
+// and a crowd's members added at free places and taken away last first; each change undone.
+TEST_F(LevelEditing, AGatesAmountAndAGroupsMembersChangeWithinTheLevelsRules) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  const size_t gate = editor.Place("AdderGate", {0.0f, -0.5f, 3.0f}, {{"amount", 299}});
+  editor.ChangeNumber(gate, 1);
+  EXPECT_EQ(editor.level().objects[gate].values["amount"], 300);
+  EXPECT_THROW(editor.ChangeNumber(gate, 1), tc::LevelFileError) << "past the crowd's limit";
+  editor.ChangeNumber(gate, -300);
+  EXPECT_EQ(editor.NumberOf(gate)->value, 0);
+  EXPECT_THROW(editor.ChangeNumber(gate, -1), tc::LevelFileError);
+
+  size_t guards = 0;
+  while (editor.source()["objects"][guards]["template"] != "EnemyGroup") ++guards;
+  ASSERT_EQ(editor.NumberOf(guards)->field, "enemies");
+  ASSERT_EQ(editor.NumberOf(guards)->value, 3);  // at x -2.4, 0 and 2.4
+  const engine::Json before = editor.source();
+  editor.ChangeNumber(guards, 3);
+  const engine::Json& enemies = editor.source()["objects"][guards]["values"]["enemies"];
+  ASSERT_EQ(enemies.size(), 6u);
+  // The free places nearest the middle, the row across it first.
+  EXPECT_EQ(enemies[3], engine::Json::parse("[-0.8, 0, 0]"));
+  EXPECT_EQ(enemies[4], engine::Json::parse("[0.8, 0, 0]"));
+  EXPECT_EQ(enemies[5], engine::Json::parse("[0, 0, -0.8]"));
+  EXPECT_EQ(editor.level().objects[guards].values["enemies"].size(), 6u);
+  editor.ChangeNumber(guards, -1);
+  EXPECT_EQ(editor.source()["objects"][guards]["values"]["enemies"].back(), engine::Json::parse("[0.8, 0, 0]"));
+  editor.Undo();
+  editor.Undo();
+  EXPECT_EQ(editor.source(), before);
+
+  editor.ChangeNumber(guards, -3);
+  EXPECT_EQ(editor.NumberOf(guards)->value, 0);
+  const engine::Json empty = editor.source();
+  EXPECT_THROW(editor.ChangeNumber(guards, -1), tc::LevelFileError);
+  EXPECT_THROW(editor.ChangeNumber(guards, 301), tc::LevelFileError) << "more than a group may hold";
+  EXPECT_EQ(editor.source(), empty);
+
+  size_t crowd = 0;
+  while (editor.source()["objects"][crowd]["template"] != "SoldiersParent") ++crowd;
+  editor.ChangeNumber(crowd, 100);
+  std::vector<glm::vec3> soldiers;
+  for (const auto& p : editor.source()["objects"][crowd]["values"]["soldiers"])
+    soldiers.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+  ASSERT_EQ(soldiers.size(), 105u);
+  for (size_t i = 0; i < soldiers.size(); ++i)
+    for (size_t j = i + 1; j < soldiers.size(); ++j)
+      ASSERT_GT(glm::distance(soldiers[i], soldiers[j]), 0.3f) << i << " stands on " << j;
+
+  size_t castle = 0;
+  while (editor.source()["objects"][castle]["template"] != "Castle") ++castle;
+  EXPECT_FALSE(editor.NumberOf(castle));
+  EXPECT_THROW(editor.ChangeNumber(castle, 1), tc::LevelFileError);
+}
+
 }  // namespace

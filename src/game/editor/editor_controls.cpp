@@ -1,6 +1,7 @@
 #include "game/editor/editor_controls.h"
 
 #include <array>
+#include <utility>
 
 #include "game/game_scene.h"
 #include "game/level_objects.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kSelectReach = 2.0f;
 // One press of Q or E turns the selected object by this much.
 constexpr float kTurnDegrees = 15.0f;
+// + and - with Control change a number by this much.
+constexpr int kBigStep = 10;
 
 // What a template placed from the palette starts with: its height on the level and its values.
 struct PlacedDefault {
@@ -23,13 +26,16 @@ constexpr std::array<PlacedDefault, 9> kDefaults{{
     {"MultiplierGate", -0.5f, R"({"amount": 2})"},
     {"AdderGate", -0.5f, R"({"amount": 10})"},
     {"SubtractorGate", -0.5f, R"({"amount": 5})"},
-    {"EnemyGroup", -0.25f, R"({"enemies": [[0, 0], [0.5, 0], [-0.5, 0]]})"},
+    {"EnemyGroup", -0.25f, R"({"enemies": [[0, 0, 0], [-0.8, 0, 0], [0.8, 0, 0]]})"},
     {"Castle", -0.5f, "{}"},
     {"Tower", -0.5f, "{}"},
-    {"SoldiersParent", -0.25f, R"({"soldiers": [[0, 0], [0.4, 0], [-0.4, 0]]})"},
+    {"SoldiersParent", -0.25f, R"({"soldiers": [[0, 0, 0], [-0.45, 0, 0], [0.45, 0, 0]]})"},
     {"DigSurface", 0.0f, R"({"size": [6, 6]})"},
     {"TrenchFloor", 0.0f, R"({"size": [6, 6]})"},
 }};
+
+bool WithControl(const engine::Input& input, engine::Key key) { return input.KeyWentDownWith(key, engine::Key::Control); }
+bool Plain(const engine::Input& input, engine::Key key) { return input.KeyWentDown(key) && !WithControl(input, key); }
 
 const PlacedDefault& DefaultOf(const std::string& templateName) {
   for (const PlacedDefault& d : kDefaults)
@@ -54,12 +60,16 @@ EditorControls::EditorControls(LevelEditor& editor, EditorFiles files, std::ostr
 
 std::string EditorControls::StatusLine() const {
   std::string line = EditorModeName(mode_) + " | " + template_;
-  if (selected_) line += " | object " + std::to_string(*selected_);
+  if (selected_) {
+    line += " | object " + std::to_string(*selected_);
+    if (const auto number = editor_.NumberOf(*selected_)) line += ": " + number->field + " " + std::to_string(number->value);
+  }
   if (!message_.empty()) line += " | " + message_;
   return line;
 }
 
 bool EditorControls::Frame(const engine::Input& input, const GroundPoint& ground) {
+  viewpoint_.Frame(input);
   const bool keys = Keys(input);
   const bool pointer = Pointer(input, ground);
   return keys || pointer;
@@ -67,8 +77,8 @@ bool EditorControls::Frame(const engine::Input& input, const GroundPoint& ground
 
 bool EditorControls::Keys(const engine::Input& input) {
   using engine::Key;
-  const auto withControl = [&](Key key) { return input.KeyWentDownWith(key, Key::Control); };
-  const auto plain = [&](Key key) { return input.KeyWentDown(key) && !withControl(key); };
+  const auto withControl = [&](Key key) { return WithControl(input, key); };
+  const auto plain = [&](Key key) { return Plain(input, key); };
   if (withControl(Key::S)) Save();
   if (withControl(Key::Z) && editor_.CanUndo()) {
     editor_.Undo();
@@ -91,8 +101,21 @@ bool EditorControls::Keys(const engine::Input& input) {
     mode_ = Mode::Place;
   }
   if (plain(Key::P)) Prove();
-  if (!selected_) return false;
-  const size_t object = *selected_;
+  return selected_ && SelectedObjectKeys(input, *selected_);
+}
+
+bool EditorControls::SelectedObjectKeys(const engine::Input& input, size_t object) {
+  using engine::Key;
+  const auto withControl = [&](Key key) { return WithControl(input, key); };
+  const auto plain = [&](Key key) { return Plain(input, key); };
+  for (const auto& [key, sign] : {std::pair{Key::Plus, 1}, std::pair{Key::Minus, -1}}) {
+    if (!input.KeyWentDown(key)) continue;
+    const int by = sign * (withControl(key) ? kBigStep : 1);
+    if (!Try("", [&] { editor_.ChangeNumber(object, by); })) return false;
+    const LevelEditor::Number number = *editor_.NumberOf(object);
+    message_ = number.field + " " + std::to_string(number.value - by) + " to " + std::to_string(number.value);
+    return true;
+  }
   const float yaw = editor_.level().objects[object].yawDegrees;
   if (plain(Key::Q)) return Try("turned", [&] { editor_.Rotate(object, yaw - kTurnDegrees); });
   if (plain(Key::E)) return Try("turned", [&] { editor_.Rotate(object, yaw + kTurnDegrees); });

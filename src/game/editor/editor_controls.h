@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/editor/editor_viewpoint.h"
 #include "game/editor/level_editor.h"
 #include "game/editor/stroke_recorder.h"
 #include "platform/core/input.h"
@@ -21,9 +22,11 @@ struct EditorFiles {
 
 // The level editor's keys and mouse, read one frame at a time and turned into the model's
 // operations. Modes: D digs and F fills along a drag; 1-9 pick a template of the palette and a
-// click places it; M selects the object nearest the click, a drag moves it, Q and E turn it and
-// Delete removes it. Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+S saves, P proves (the proof's JSON line
-// goes to out). R (playing the level to record its solution) and W/S (the view) are the window's.
+// click places it (and selects it); M selects the object nearest the click, a drag moves it, Q and
+// E turn it and Delete removes it. + and - raise and lower the selected object's number (a gate's
+// amount, a group's members), by ten with Control. Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+S saves, P
+// proves (the proof's JSON line goes to out). W, S and the arrows move the view, PageUp and
+// PageDown zoom it (the viewpoint). R (playing the level to record its solution) is the window's.
 // It reads no window: the window, or a test, gives it the input and the ground point
 // under a screen point.
 class EditorControls {
@@ -39,13 +42,15 @@ class EditorControls {
   Mode mode() const { return mode_; }
   const std::string& templateName() const { return template_; }
   std::optional<size_t> selected() const { return selected_; }
-  // "dig | AdderGate | saved level01.json", for the window's status line.
+  const EditorViewpoint& viewpoint() const { return viewpoint_; }
+  // "place | AdderGate | object 7: amount 10 | placed AdderGate", for the window's status line.
   std::string StatusLine() const;
   // Shows a message of the window's own (a solution recorded, say) on the status line.
   void Note(std::string message) { message_ = std::move(message); }
 
  private:
   bool Keys(const engine::Input& input);
+  bool SelectedObjectKeys(const engine::Input& input, size_t object);
   bool Pointer(const engine::Input& input, const GroundPoint& ground);
   bool StrokeEnded(const std::vector<glm::vec2>& stroke);
   void Select(glm::vec2 point);
@@ -60,6 +65,7 @@ class EditorControls {
   std::string template_;
   std::optional<size_t> selected_;
   StrokeRecorder drag_;
+  EditorViewpoint viewpoint_;
   std::string message_;
 };
 

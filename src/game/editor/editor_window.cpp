@@ -30,31 +30,23 @@ std::optional<glm::vec2> GroundUnder(const engine::World& world, glm::vec2 scree
   return glm::vec2(hit.x, hit.z);
 }
 
-// How the editor shows the level: from above the game camera's height, still at its pitch, moved
-// along the level by W and S instead of following the crowd; the game's screens hidden, and the
-// status line along the bottom on a canvas of its own. Both are made anew whenever the scene is.
+// How the editor shows the level: from where the controls' viewpoint stands, at the game camera's
+// pitch, instead of following the crowd; the game's screens hidden, and the status line along the
+// bottom on a canvas of its own. Both are made anew whenever the scene is.
 class EditorView {
  public:
-  void Frame(engine::World& world, const std::string& status) {
-    const engine::Input& input = world.input();
-    if (input.KeyWentDown(engine::Key::W)) focusZ_ += kPanStep;
-    if (input.KeyWentDown(engine::Key::S) && !input.KeyWentDownWith(engine::Key::S, engine::Key::Control))
-      focusZ_ -= kPanStep;
+  void Frame(engine::World& world, const EditorControls& controls) {
     if (engine::Camera* camera = engine::Camera::Main(world)) {
       if (auto* follow = camera->gameObject().GetComponent<CameraController>()) follow->SetEnabled(false);
-      camera->transform().SetPosition({0.0f, kHeight, focusZ_ - kHeight * kAhead});
+      camera->transform().SetPosition(controls.viewpoint().CameraPosition());
     }
     for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
       if (canvas->gameObject().name() == "Screens") canvas->gameObject().SetActive(false);
     if (!label_) label_ = &StatusCanvas(world);
-    label_->text = status;
+    label_->text = controls.StatusLine();
   }
 
  private:
-  static constexpr float kPanStep = 3.0f;
-  static constexpr float kHeight = 16.0f;
-  static constexpr float kAhead = 0.42f;  // ground ahead of the camera per unit of height, at its pitch
-
   static engine::Text& StatusCanvas(engine::World& world) {
     engine::Assembly assembly(world);
     engine::GameObject& root = world.CreateObject("EditorStatus");
@@ -64,7 +56,6 @@ class EditorView {
     return ScreenParts::Label(root, "EditorStatusLine", {0.0f, -900.0f}, {1060.0f, 80.0f}, "", 34);
   }
 
-  float focusZ_ = 4.0f;
   engine::Ref<engine::Text> label_;
 };
 
@@ -148,7 +139,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
         return;
       }
       if (controls.Frame(input, ground)) showLevel();
-      view.Frame(world, controls.StatusLine());
+      view.Frame(world, controls);
     });
     world.SetRenderer(nullptr);
     return 0;

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "game/editor/group_members.h"
 #include "game/level_builder.h"
 #include "game/level_objects.h"
+#include "game/templates/enemy_template.h"
+#include "game/templates/soldiers_parent_template.h"
 
 namespace tc {
 namespace {
@@ -24,6 +28,24 @@ engine::Json Points(const std::vector<glm::vec2>& points) {
   engine::Json list = engine::Json::array();
   for (glm::vec2 p : points) list.push_back({Decimal(p.x), Decimal(p.y)});
   return list;
+}
+
+// The field listing a group's members, and how far apart its new members stand (as the shipped
+// levels space their guards and soldiers).
+struct MemberList {
+  const char* templateName;
+  const char* field;
+  float spacing;
+};
+constexpr std::array<MemberList, 2> kMemberLists{{
+    {kEnemyGroupTemplate, "enemies", 0.8f},
+    {kSoldiersParentTemplate, "soldiers", 0.45f},
+}};
+
+const MemberList* MemberListOf(const engine::Json& object) {
+  for (const MemberList& list : kMemberLists)
+    if (object.value("template", "") == list.templateName) return &list;
+  return nullptr;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -53,7 +75,11 @@ LevelEditor LevelEditor::Open(const std::filesystem::path& sourceFile) {
 std::vector<std::string> LevelEditor::Palette() { return LevelObjectTemplateNames(); }
 
 engine::Json& LevelEditor::Object(size_t index) {
-  engine::Json& objects = source_["objects"];
+  return const_cast<engine::Json&>(std::as_const(*this).Object(index));
+}
+
+const engine::Json& LevelEditor::Object(size_t index) const {
+  const engine::Json& objects = source_["objects"];
   if (index >= objects.size())
     throw LevelFileError(name_ + ": objects[" + std::to_string(index) + "]: no such object");
   return objects[index];
@@ -108,6 +134,41 @@ void LevelEditor::Delete(size_t object) {
   Edit([&] {
     Object(object);  // names a missing object
     source_["objects"].erase(object);
+  });
+}
+
+std::optional<LevelEditor::Number> LevelEditor::NumberOf(size_t object) const {
+  const engine::Json& o = Object(object);
+  const engine::Json values = o.value("values", engine::Json::object());
+  if (values.contains("amount")) return Number{"amount", values["amount"].get<int>()};
+  const MemberList* members = MemberListOf(o);
+  if (!members) return std::nullopt;
+  return Number{members->field, static_cast<int>(values.value(members->field, engine::Json::array()).size())};
+}
+
+void LevelEditor::ChangeNumber(size_t object, int by) {
+  const std::optional<Number> number = NumberOf(object);
+  const std::string where = name_ + ": objects[" + std::to_string(object) + "]";
+  if (!number) throw LevelFileError(where + ": a " + Object(object).value("template", "") + " has no number to change");
+  Edit([&] {
+    engine::Json& values = Object(object)["values"];
+    if (number->field == "amount") {
+      values["amount"] = number->value + by;  // the build refuses an amount out of range
+      return;
+    }
+    const MemberList& list = *MemberListOf(Object(object));
+    engine::Json& points = values[list.field];
+    if (points.is_null()) points = engine::Json::array();
+    if (by < 0 && static_cast<int>(points.size()) < -by)
+      throw LevelFileError(where + ".values." + list.field + ": " + std::to_string(points.size()) + " left, cannot take away " +
+                           std::to_string(-by));
+    for (int i = 0; i > by; --i) points.erase(points.size() - 1);
+    for (int i = 0; i < by; ++i) {
+      std::vector<glm::vec2> taken;
+      for (const engine::Json& p : points) taken.emplace_back(p[0].get<float>(), p[2].get<float>());
+      const glm::vec2 place = NextMemberPlace(taken, list.spacing);
+      points.push_back({Decimal(place.x), 0, Decimal(place.y)});
+    }
   });
 }
 

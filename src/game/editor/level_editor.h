@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,19 @@ class LevelEditor {
   // New level values (a gate's amount, a group's enemies and whether it counts for the win, ...).
   void SetValues(size_t object, const engine::Json& values);
   void Delete(size_t object);
+
+  // The number an author turns up and down on an object: a gate's "amount", an enemy group's
+  // "enemies" or a crowd's "soldiers" (how many members it has).
+  struct Number {
+    std::string field;
+    int value = 0;
+  };
+  // None for the objects without one (castle, tower, grounds).
+  std::optional<Number> NumberOf(size_t object) const;
+  // Changes that number by `by` within the rules every level is built and checked by (a gate's
+  // amount from 0 to the crowd's limit, a group's members up to its limit): a new member stands
+  // at the free place nearest the group's middle, and the last one added is the first to go.
+  void ChangeNumber(size_t object, int by);
   // The strokes the author dug while playing the level, and the star time.
   void RecordSolution(const std::vector<SolutionStroke>& strokes, float seconds);
 
@@ -55,6 +69,7 @@ class LevelEditor {
 
  private:
   engine::Json& Object(size_t index);
+  const engine::Json& Object(size_t index) const;
   void AddPit(const std::vector<glm::vec2>& stroke, int radius, bool fill);
   // Applies the change to a copy of the source, rebuilds, and keeps both only if the build takes it.
   template <class Change>

@@ -16,6 +16,18 @@ Key KeyFromSdl(SDL_Keycode key) {
     case SDLK_RCTRL: return Key::Control;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return Key::Shift;
+    // The plus sign shares its key with = on most layouts.
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
     default: return Key::Unknown;
   }
 }

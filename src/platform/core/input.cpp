@@ -16,6 +16,14 @@ Key KeyFromName(std::string_view name) {
   if (lower == "delete") return Key::Delete;
   if (lower == "control" || lower == "ctrl") return Key::Control;
   if (lower == "shift") return Key::Shift;
+  if (lower == "plus") return Key::Plus;
+  if (lower == "minus") return Key::Minus;
+  if (lower == "left") return Key::Left;
+  if (lower == "right") return Key::Right;
+  if (lower == "up") return Key::Up;
+  if (lower == "down") return Key::Down;
+  if (lower == "pageup") return Key::PageUp;
+  if (lower == "pagedown") return Key::PageDown;
   if (lower.size() == 1 && lower[0] >= '1' && lower[0] <= '9')
     return static_cast<Key>(static_cast<int>(Key::Digit1) + (lower[0] - '1'));
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z')

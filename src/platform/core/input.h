@@ -8,10 +8,12 @@ namespace engine {
 
 enum class Key {
   Unknown, Space, Escape, Backspace, Return, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Delete, Control, Shift
+  Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Delete, Control, Shift,
+  Plus, Minus, Left, Right, Up, Down, PageUp, PageDown
 };
 
-// "space", "escape", "c", "C", "1", "delete", "control", "shift", ...; Key::Unknown for anything else.
+// "space", "escape", "c", "C", "1", "delete", "control", "shift", "plus", "minus", "left",
+// "pageup", ...; Key::Unknown for anything else.
 Key KeyFromName(std::string_view name);
 
 // The primary pointer and the keyboard as the frame sees them. The window (or a script, in

@@ -101,6 +101,10 @@ TEST_F(SdlEvents, TheGamesKeysArriveOncePerPressAndF12AsksForAScreenshot) {
   Pump({KeyDown(SDLK_c), KeyDown(SDLK_d), KeyDown(SDLK_SPACE), KeyDown(SDLK_ESCAPE), KeyDown(SDLK_BACKSPACE)});
   for (const engine::Key key : {engine::Key::C, engine::Key::D, engine::Key::Space, engine::Key::Escape, engine::Key::Backspace})
     EXPECT_TRUE(input.KeyWentDown(key)) << static_cast<int>(key);
+  // The level editor's: + (on the = key too) and -, the arrows, page up and down.
+  Pump({KeyDown(SDLK_EQUALS), KeyDown(SDLK_KP_MINUS), KeyDown(SDLK_LEFT), KeyDown(SDLK_DOWN), KeyDown(SDLK_PAGEUP)});
+  for (const engine::Key key : {engine::Key::Plus, engine::Key::Minus, engine::Key::Left, engine::Key::Down, engine::Key::PageUp})
+    EXPECT_TRUE(input.KeyWentDown(key)) << static_cast<int>(key);
   Pump({KeyDown(SDLK_c, true)});
   EXPECT_FALSE(input.KeyWentDown(engine::Key::C));  // a held key's repeats are not presses
   const engine::WindowRequests requests = Pump({KeyDown(SDLK_F12)});

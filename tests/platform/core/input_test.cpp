@@ -49,6 +49,7 @@ TEST(Input, AKeyRemembersTheModifiersHeldAtItsPress) {
   EXPECT_TRUE(input.KeyHeld(Key::Control));
   EXPECT_EQ(engine::KeyFromName("7"), Key::Digit7);
   EXPECT_EQ(engine::KeyFromName("Delete"), Key::Delete);
+  EXPECT_EQ(engine::KeyFromName("PageDown"), Key::PageDown);
   EXPECT_EQ(engine::KeyFromName("0"), Key::Unknown);
 }
 
