@@ -13,16 +13,13 @@
 #include "game/game_session.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/json.h"
+#include "virtual_display.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // Where a person's finger goes to play level 0: the play button, then the solution's stroke, as
 // the headless game's finger drags it through the moving camera, frame by frame. Window points
@@ -106,18 +103,14 @@ std::string PlayScript(const Gesture& gesture, const fs::path& folder) {
 }
 
 TEST(WindowPlay, APersonWinsLevelZeroInTheWindowWithTheMouseAndClosesItWithEscape) {
-  if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (!tc_test::CanDriveWindows()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   const Gesture gesture = SolutionGesture();
   ASSERT_GT(gesture.drag.size(), 10u);
   const fs::path folder = fs::temp_directory_path() / ("tc_window_play_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::ofstream(folder / "play.sh") << PlayScript(gesture, folder);
-  // Each play on a display of its own: xvfb-run looks for a free one from a number of this
-  // process's, so that plays started at the same moment do not pick the same.
-  const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-                              " -s \"-screen 0 1280x1024x24\" sh " + (folder / "play.sh").string() + " 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(tc_test::RunOnVirtualDisplay(folder / "play.sh"), 0);
 
   std::ifstream traceFile(folder / "trace.jsonl");
   std::vector<std::string> events;

@@ -30,32 +30,40 @@ std::optional<glm::vec2> GroundUnder(const engine::World& world, glm::vec2 scree
   return glm::vec2(hit.x, hit.z);
 }
 
-// How the editor shows the level: from where the controls' viewpoint stands, at the game camera's
-// pitch, instead of following the crowd; the game's screens hidden, and the status line along the
-// bottom on a canvas of its own. Both are made anew whenever the scene is.
-class EditorView {
+// How the editor shows the level, set each frame before it is drawn (a scene just loaded too):
+// from where the controls' viewpoint
+// stands, at the game camera's pitch, instead of following the crowd; the game's screens hidden;
+// the status line along the bottom on a canvas of its own. It outlives scene loads and is made
+// inactive while the level is played.
+class EditorView : public engine::Component {
  public:
-  void Frame(engine::World& world, const EditorControls& controls) {
-    if (engine::Camera* camera = engine::Camera::Main(world)) {
-      if (auto* follow = camera->gameObject().GetComponent<CameraController>()) follow->SetEnabled(false);
-      camera->transform().SetPosition(controls.viewpoint().CameraPosition());
-    }
-    for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
-      if (canvas->gameObject().name() == "Screens") canvas->gameObject().SetActive(false);
-    if (!label_) label_ = &StatusCanvas(world);
-    label_->text = controls.StatusLine();
-  }
-
- private:
-  static engine::Text& StatusCanvas(engine::World& world) {
+  static EditorView& Create(engine::World& world, const EditorControls& controls) {
     engine::Assembly assembly(world);
-    engine::GameObject& root = world.CreateObject("EditorStatus");
+    engine::GameObject& root = world.CreateObject("EditorView");
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     root.AddComponent<engine::Canvas>();
-    return ScreenParts::Label(root, "EditorStatusLine", {0.0f, -900.0f}, {1060.0f, 80.0f}, "", 34);
+    EditorView& view = root.AddComponent<EditorView>();
+    view.controls_ = &controls;
+    view.label_ = &ScreenParts::Label(root, "EditorStatusLine", {0.0f, -900.0f}, {1060.0f, 80.0f}, "", 34);
+    world.DontDestroyOnLoad(root);
+    return view;
   }
 
+ protected:
+  void Update() override {
+    engine::World& world = gameObject().world();
+    if (engine::Camera* camera = engine::Camera::Main(world)) {
+      if (auto* follow = camera->gameObject().GetComponent<CameraController>()) follow->SetEnabled(false);
+      camera->transform().SetPosition(controls_->viewpoint().CameraPosition());
+    }
+    for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
+      if (canvas->gameObject().name() == "Screens") canvas->gameObject().SetActive(false);
+    label_->text = controls_->StatusLine();
+  }
+
+ private:
+  const EditorControls* controls_ = nullptr;
   engine::Ref<engine::Text> label_;
 };
 
@@ -93,7 +101,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     session.Start();
 
     EditorControls controls(editor, files, out);
-    EditorView view;
+    engine::GameObject& view = EditorView::Create(world, controls).gameObject();
     const auto ground = [&](glm::vec2 screen) { return GroundUnder(world, screen); };
     // The level as built now, shown by building the scene again.
     const auto showLevel = [&] {
@@ -118,6 +126,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
         gameWasOn = GameFlow::gameState == GameState::GAME;
         if (!r && !GameSession::IsOver()) return;
         playing = false;
+        view.SetActive(true);
         if (played.empty()) {
           controls.Note("nothing dug, no solution recorded");
         } else {
@@ -133,13 +142,13 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
       }
       if (r) {
         playing = true;
+        view.SetActive(false);
         gameWasOn = false;
         played.clear();
         world.LoadScene(kGameSceneName);
         return;
       }
       if (controls.Frame(input, ground)) showLevel();
-      view.Frame(world, controls);
     });
     world.SetRenderer(nullptr);
     return 0;
