@@ -45,6 +45,10 @@ class EditorView : public engine::Component {
     root.AddComponent<engine::Canvas>();
     EditorView& view = root.AddComponent<EditorView>();
     view.controls_ = &controls;
+    // On a dark band, the counters' backing made nearly opaque, so that it reads over the figures
+    // behind it.
+    const glm::vec4 band(glm::vec3(ScreenParts::Look::kBacking), 0.85f);
+    ScreenParts::Picture(root, "EditorStatusBacking", {0.0f, -900.0f}, {1080.0f, 80.0f}, "", band);
     view.label_ = &ScreenParts::Label(root, "EditorStatusLine", {0.0f, -900.0f}, {1060.0f, 80.0f}, "", 34);
     world.DontDestroyOnLoad(root);
     return view;
