@@ -93,14 +93,23 @@ void GlSurface::BeginFrame(glm::ivec2 frameSize) {
   if (frameSize != frameSize_) MakeFrameBuffers(frameSize);
   glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
   glViewport(0, 0, frameSize_.x, frameSize_.y);
+  resolved_ = false;
 }
 
 void GlSurface::EndFrame() {
+  // No resolve here: on a software renderer it costs a full-screen pass, and Present can resolve
+  // straight onto the window.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlSurface::Resolve() const {
+  if (resolved_ || !resolvedFbo_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo_);
   glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  resolved_ = true;
 }
 
 Texture GlSurface::ReadPixels() const {
@@ -110,6 +119,7 @@ Texture GlSurface::ReadPixels() const {
   picture.rgba.resize(static_cast<size_t>(frameSize_.x) * static_cast<size_t>(frameSize_.y) * 4);
   picture.version = 1;
   if (!resolvedFbo_) return picture;
+  Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
@@ -129,15 +139,38 @@ void GlSurface::Present() {
   const glm::ivec2 target = drawableSize();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, target.x, target.y);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (resolvedFbo_) {
+  if (!resolvedFbo_) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else if (!(target == frameSize_ && !resolved_ && ResolveOntoWindow())) {
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
                       target == frameSize_ ? GL_NEAREST : GL_LINEAR);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SDL_GL_SwapWindow(native_->window);
+}
+
+bool GlSurface::ResolveOntoWindow() {
+  if (windowResolve_ == WindowResolve::Refused) return false;
+  const bool first = windowResolve_ == WindowResolve::Untried;
+  // Errors left by earlier calls must not count as this blit's.
+  if (first)
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  if (first) {
+    // GLES and older GL refuse to resolve between formats that differ, as the window's may.
+    windowResolve_ = glGetError() == GL_NO_ERROR ? WindowResolve::Works : WindowResolve::Refused;
+    if (windowResolve_ == WindowResolve::Refused)
+      Log("video: the window cannot take a multisampled frame; frames are resolved before they are shown");
+  }
+  return windowResolve_ == WindowResolve::Works;
 }
 
 void GlSurface::MakeFrameBuffers(glm::ivec2 size) {

@@ -25,8 +25,9 @@ struct GlSurfaceSettings {
 };
 
 // An SDL window with a GL context loaded through libepoxy. Frames are drawn into a multisampled
-// frame buffer of the frame's size, resolved into a plain one that screenshots read and that
-// Present copies to the window. Only one surface's context is current at a time: the last one made.
+// frame buffer of the frame's size. Present resolves it straight onto a window of the frame's size;
+// a read-back, or a window of another size, first resolves it into a plain frame buffer of its own
+// (once per frame). Only one surface's context is current at a time: the last one made.
 class GlSurface {
  public:
   // Opens the window and its context; nullptr (with the reason in error) when SDL or GL fails.
@@ -48,17 +49,21 @@ class GlSurface {
   // Makes the context current and binds the multisampled buffer at the frame's size (made again
   // when the size changed), with the viewport covering it.
   void BeginFrame(glm::ivec2 frameSize);
-  // Resolves the multisampled frame into the one ReadPixels and Present use.
+  // Ends the frame drawn since BeginFrame (its resolve waits for ReadPixels or Present).
   void EndFrame();
-  // The last resolved frame: rows from the top, alpha 255.
+  // The last frame: rows from the top, alpha 255.
   Texture ReadPixels() const;
-  // Copies the last resolved frame onto the window (scaled to its drawable size) and swaps.
+  // Shows the last frame on the window (scaled to its drawable size) and swaps.
   void Present();
   glm::ivec2 frameSize() const { return frameSize_; }
 
  private:
   struct Native;
   GlSurface();
+  void Resolve() const;
+  // Resolves the frame onto the window's buffer; false when the window refuses (then it is never
+  // tried again).
+  bool ResolveOntoWindow();
   void MakeFrameBuffers(glm::ivec2 size);
   void FreeFrameBuffers();
 
@@ -69,6 +74,8 @@ class GlSurface {
   glm::ivec2 frameSize_{0};
   unsigned multisampledFbo_ = 0, multisampledColor_ = 0, multisampledDepth_ = 0;
   unsigned resolvedFbo_ = 0, resolvedColor_ = 0;
+  mutable bool resolved_ = false;  // the plain frame buffer holds the last frame
+  enum class WindowResolve { Untried, Works, Refused } windowResolve_ = WindowResolve::Untried;
 };
 
 }  // namespace engine

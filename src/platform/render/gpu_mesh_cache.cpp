@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/flat_face_mesh.h"
+
 namespace engine {
 namespace {
 
@@ -44,15 +46,17 @@ void GpuMeshCache::FreeUnused() {
   }
 }
 
-void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+void GpuMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
   ++uploadCount_;
+  gpu.flatFaces = source.normals.size() != source.vertices.size();
+  const Mesh flat = gpu.flatFaces ? FlatFaceMesh(source) : Mesh();
+  const Mesh& mesh = gpu.flatFaces ? flat : source;
   if (!gpu.vertexArray) {
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
   }
   const size_t count = mesh.vertices.size();
-  const bool hasNormals = mesh.normals.size() == count;
   const bool hasUv = mesh.uv.size() == count;
   scratch_.resize(count * kFloatsPerVertex);
   float* out = scratch_.data();
@@ -61,14 +65,14 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const glm::vec3 p = mesh.vertices[i];
     low = glm::min(low, p);
     high = glm::max(high, p);
-    const glm::vec3 n = hasNormals ? mesh.normals[i] : glm::vec3(0.0f);
+    const glm::vec3 n = mesh.normals[i];
     const glm::vec2 uv = hasUv ? mesh.uv[i] : glm::vec2(0.0f);
     out[0] = p.x, out[1] = p.y, out[2] = p.z, out[3] = n.x, out[4] = n.y, out[5] = n.z, out[6] = uv.x, out[7] = uv.y;
   }
   gpu.boundsMin = low;
   gpu.boundsMax = high;
   gpu.indexCount = static_cast<int>(mesh.triangles.size());
-  gpu.closed = mesh.closed;
+  gpu.closed = source.closed;
 
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -10,14 +10,16 @@
 namespace engine {
 
 // A mesh's copy on the GPU: a vertex array with interleaved position, normal and texture
-// coordinates (attributes 0, 1, 2; a mesh without normals gets zero normals, which the shaders
-// read as "shade flat"), its triangle indices, and the bounds of its vertices.
+// coordinates (attributes 0, 1, 2), its triangle indices, and the bounds of its vertices. A mesh
+// without normals is shaded flat: it is laid out by FlatFaceMesh, each triangle's last corner
+// carrying its face normal.
 struct GpuMesh {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
   bool closed = false;  // see Mesh::closed
+  bool flatFaces = false;
   glm::vec3 boundsMin{0.0f};
   glm::vec3 boundsMax{0.0f};
 };

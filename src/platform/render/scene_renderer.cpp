@@ -44,10 +44,12 @@ struct SceneRenderer::Item {
   unsigned texture = 0;
   std::uint32_t instance = 0;
   float depth = 0.0f;  // distance from the camera to the item's nearest extent
+  bool hazed = false;  // some of it lies where the fog starts
 };
 
 struct SceneRenderer::Frame {
   glm::mat4 viewProjection{1.0f};
+  glm::vec4 viewRays{0.0f};  // see the lit fragment shader's uViewRays
   glm::vec3 cameraPosition{0.0f};
   glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
   double time = 0.0;
@@ -61,12 +63,13 @@ struct SceneRenderer::Frame {
 };
 
 struct SceneRenderer::Programs {
-  std::unique_ptr<ShaderProgram> lit, sky, shadow, sprite, text;
+  std::unique_ptr<ShaderProgram> lit[2][2];  // by flat faces, by fog
+  std::unique_ptr<ShaderProgram> sky, shadow, sprite, text;
 };
 
 namespace {
 
-std::unique_ptr<ShaderProgram> MustBuild(GlApi api, const char* name, const std::string& vertex,
+std::unique_ptr<ShaderProgram> MustBuild(GlApi api, std::string_view name, const std::string& vertex,
                                          const std::string& fragment) {
   std::string error;
   auto program = ShaderProgram::Build(api, name, vertex, fragment, &error);
@@ -124,17 +127,24 @@ bool MayBeVisible(const glm::mat4& clipFromObject, glm::vec3 low, glm::vec3 high
   return true;
 }
 
-// How far a point is from an object-space box placed in the world (0 inside it): the big floor
-// under the ground sorts behind the ground it lies under, not by its far-away centre.
-float DistanceToBox(const glm::mat4& worldFromObject, glm::vec3 low, glm::vec3 high, glm::vec3 point) {
+// How near to and how far from a point an object-space box placed in the world reaches (nearest 0
+// inside it): the big floor under the ground sorts behind the ground it lies under, not by its
+// far-away centre.
+struct Reach {
+  float nearest = 0.0f, farthest = 0.0f;
+};
+
+Reach ReachOfBox(const glm::mat4& worldFromObject, glm::vec3 low, glm::vec3 high, glm::vec3 point) {
   glm::vec3 worldLow(std::numeric_limits<float>::max()), worldHigh(std::numeric_limits<float>::lowest());
+  float farthest = 0.0f;
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 corner((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z);
     const glm::vec3 p(worldFromObject * glm::vec4(corner, 1.0f));
     worldLow = glm::min(worldLow, p);
     worldHigh = glm::max(worldHigh, p);
+    farthest = std::max(farthest, glm::distance(p, point));
   }
-  return glm::distance(glm::clamp(point, worldLow, worldHigh), point);
+  return {glm::distance(glm::clamp(point, worldLow, worldHigh), point), farthest};
 }
 
 // Depth as a sort key: larger for nearer items when far ones must come first.
@@ -155,7 +165,11 @@ SceneRenderer::SceneRenderer(GlSurface& surface)
     : surface_(surface), ui_(surface.api()), frame_(std::make_unique<Frame>()) {
   const GlApi api = surface.api();
   programs_ = std::make_unique<Programs>();
-  programs_->lit = MustBuild(api, "lit", SceneShaders::LitVertex(), SceneShaders::LitFragment());
+  for (const bool flatFaces : {false, true})
+    for (const bool fog : {false, true})
+      programs_->lit[flatFaces][fog] =
+          MustBuild(api, std::string("lit") + (flatFaces ? " flat" : "") + (fog ? " fog" : ""),
+                    SceneShaders::LitVertex(flatFaces), SceneShaders::LitFragment(flatFaces, fog));
   programs_->sky = MustBuild(api, "sky", SceneShaders::SkyVertex(), SceneShaders::SkyFragment());
   programs_->shadow = MustBuild(api, "shadow", SceneShaders::FlatVertex(), SceneShaders::ShadowFragment());
   programs_->sprite = MustBuild(api, "sprite", SceneShaders::FlatVertex(), SceneShaders::SpriteFragment());
@@ -199,7 +213,10 @@ void SceneRenderer::Draw(World& world) {
 
   if (const Camera* camera = Camera::Main(world)) {
     Frame& frame = *frame_;
-    frame.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const glm::mat4 projection = camera->projectionMatrix();
+    frame.viewProjection = projection * camera->worldToCameraMatrix();
+    frame.viewRays = {2.0f / static_cast<float>(std::max(size.x, 1)), 2.0f / static_cast<float>(std::max(size.y, 1)),
+                      1.0f / projection[0][0], 1.0f / projection[1][1]};
     frame.cameraPosition = camera->transform().position();
     frame.cameraRotation = camera->transform().rotation();
     frame.time = world.time().time;
@@ -315,11 +332,13 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
         instance.params.y = Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f;
       }
       const bool transparent = material.color.a < 0.999f;
-      const float depth = DistanceToBox(matrix, mesh->boundsMin, mesh->boundsMax, frame.cameraPosition);
+      const Reach reach = ReachOfBox(matrix, mesh->boundsMin, mesh->boundsMax, frame.cameraPosition);
+      const float depth = reach.nearest;
       Item item{.pass = transparent ? Pass::Transparent : Pass::Opaque,
                 .mesh = mesh,
                 .instance = static_cast<std::uint32_t>(frame.instances.size()),
-                .depth = depth};
+                .depth = depth,
+                .hazed = reach.farthest > look.fogRange.x};
       if (transparent) item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) | DepthKey(depth, true) << 16;
       else frame.meshOrder.emplace(mesh, static_cast<std::uint32_t>(frame.meshOrder.size()));
       frame.instances.push_back(instance);
@@ -348,10 +367,12 @@ void SceneRenderer::AddParticles(const ParticleSystem& particles, const glm::mat
     const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), t * 7.0f + angle, glm::vec3(0.3f, 1.0f, 0.2f)),
                                        glm::vec3(particles.size * shrink));
     const glm::vec4 color = particles.multicolor ? glm::vec4(Hue(Hash01(seed, n + 977)), 1.0f) : particles.color;
+    const float depth = glm::distance(at, frame.cameraPosition);
     frame.items.push_back({.pass = Pass::Opaque,
                            .mesh = cube,
                            .instance = static_cast<std::uint32_t>(frame.instances.size()),
-                           .depth = glm::distance(at, frame.cameraPosition)});
+                           .depth = depth,
+                           .hazed = depth + particles.size > look.fogRange.x});
     frame.instances.push_back({.model = model, .color = glm::vec4(glm::vec3(color), 1.0f), .color2 = glm::vec4(glm::vec3(color), 0.15f)});
   }
 }
@@ -434,16 +455,19 @@ void SceneRenderer::DrawItems(Frame& frame) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.sorted.size() * sizeof(Instance)), frame.sorted.data(),
                GL_STREAM_DRAW);
 
-  const ShaderProgram& lit = *programs_->lit;
-  lit.Use();
-  glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-  glUniform1f(lit.Location("uTime"), static_cast<float>(std::fmod(frame.time, 1000.0)));
-  glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(look.lightDirection));
-  glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(look.lightColor));
-  glUniform1f(lit.Location("uAmbient"), look.ambient);
-  glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-  glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(look.skyHorizon));
-  glUniform2fv(lit.Location("uFogRange"), 1, glm::value_ptr(look.fogRange));
+  for (const auto& byFog : programs_->lit)
+    for (const auto& lit : byFog) {
+      lit->Use();
+      glUniformMatrix4fv(lit->Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+      glUniform1f(lit->Location("uTime"), static_cast<float>(std::fmod(frame.time, 1000.0)));
+      glUniform3fv(lit->Location("uLightDirection"), 1, glm::value_ptr(look.lightDirection));
+      glUniform3fv(lit->Location("uLightColor"), 1, glm::value_ptr(look.lightColor));
+      glUniform1f(lit->Location("uAmbient"), look.ambient);
+      glUniform3fv(lit->Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+      glUniform3fv(lit->Location("uFogColor"), 1, glm::value_ptr(look.skyHorizon));
+      glUniform2fv(lit->Location("uFogRange"), 1, glm::value_ptr(look.fogRange));
+      glUniform4fv(lit->Location("uViewRays"), 1, glm::value_ptr(frame.viewRays));
+    }
   for (const ShaderProgram* flat : {programs_->shadow.get(), programs_->sprite.get()}) {
     flat->Use();
     glUniformMatrix4fv(flat->Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -462,9 +486,10 @@ void SceneRenderer::DrawItems(Frame& frame) {
   for (size_t begin = 0; begin < frame.items.size();) {
     const Item& head = frame.items[begin];
     size_t end = begin + 1;
+    bool hazed = head.hazed;
     while (end < frame.items.size() && frame.items[end].pass == head.pass && frame.items[end].mesh == head.mesh &&
            frame.items[end].texture == head.texture)
-      ++end;
+      hazed = hazed || frame.items[end++].hazed;
     if (first || head.pass != current) {
       if (!first && current == Pass::Opaque) DrawSky(frame.viewProjection);
       first = false;
@@ -488,6 +513,7 @@ void SceneRenderer::DrawItems(Frame& frame) {
     if (current == Pass::Opaque && head.mesh->closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
     const bool isSprite = current == Pass::Transparent && head.mesh == meshes_.Get(uprightQuad_);
+    const ShaderProgram& lit = *programs_->lit[head.mesh->flatFaces][hazed];
     const ShaderProgram& program = current == Pass::Shadow ? *programs_->shadow : isSprite ? *programs_->sprite : lit;
     program.Use();
     if (isSprite) glBindTexture(GL_TEXTURE_2D, head.texture);

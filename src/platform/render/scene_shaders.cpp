@@ -20,18 +20,27 @@ uniform mat4 uViewProjection;
 uniform float uTime;
 )";
 
+// Light is worked out per vertex, so the fragments of the many small figures only mix colours.
+// Flat faces take it from their last corner, which carries the face normal (see FlatFaceMesh).
+std::string LightVarying(bool flatFaces, const char* direction) {
+  return std::string(flatFaces ? "flat " : "") + direction + " vec3 vLight;\n";
+}
+
 }  // namespace
 
-std::string LitVertex() {
+std::string LitVertex(bool flatFaces) {
   std::string source = kInstanceInputs;
   source += "const float kShoulderY = " + std::to_string(kFigureShoulderY) + ";\n";
   source += "const float kHipY = " + std::to_string(kFigureHipY) + ";\n";
   source += "const float kFeetY = " + std::to_string(kFigureFeetY) + ";\n";
+  source += flatFaces ? "const bool kFlatFaces = true;\n" : "const bool kFlatFaces = false;\n";
+  source += LightVarying(flatFaces, "out");
   source += R"(
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
 out vec4 vColor;
-out float vGlow;
 
 mat3 RotateX(float a) {
   float c = cos(a), s = sin(a);
@@ -69,48 +78,48 @@ void main() {
   }
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(p, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(model) * n;
+  n = normalize(mat3(model) * n);
+  // A flat face is lit on the side the viewer sees, as a pane or a wall band shows both.
+  if (kFlatFaces && dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+  // Light wraps a little past the terminator, so that sides turned from the sun stay readable.
+  float diffuse = max((dot(n, -uLightDirection) + 0.5) / 1.5, 0.0);
+  // Faces turned up catch a little more of the sky than faces turned down.
+  float sky = mix(0.85, 1.1, 0.5 + 0.5 * n.y);
+  // The second colour's alpha is light of the thing's own.
+  vLight = vec3(uAmbient * sky) + uLightColor * diffuse * (1.0 - uAmbient) + vec3(iColor2.a);
   vec4 color = iColor;
   if (iParams.w > 0.0) color.rgb = mix(iColor2.rgb, iColor.rgb, clamp(1.0 + aPosition.y / iParams.w, 0.0, 1.0));
   else if (twoTone && aUv.y > 0.5) color.rgb = iColor2.rgb;
   vColor = color;
-  vGlow = iColor2.a;
   gl_Position = uViewProjection * world;
 }
 )";
   return source;
 }
 
-std::string LitFragment() {
-  return R"(
-in vec3 vWorld;
-in vec3 vNormal;
+std::string LitFragment(bool flatFaces, bool fog) {
+  std::string source = LightVarying(flatFaces, "in");
+  source += R"(
 in vec4 vColor;
-in float vGlow;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform float uAmbient;
-uniform vec3 uCameraPosition;
+out vec4 fragColor;
+)";
+  if (!fog) return source + "void main() { fragColor = vec4(vColor.rgb * vLight, vColor.a); }\n";
+  source += R"(
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-out vec4 fragColor;
+// x, y: 2 / the frame's width and height; z, w: the view's tangents of its half angles.
+uniform vec4 uViewRays;
 
 void main() {
-  vec3 n = vNormal;
-  // Meshes without normals shade each face flat; the face normal points at the viewer.
-  if (dot(n, n) < 0.01) n = cross(dFdy(vWorld), dFdx(vWorld));
-  n = normalize(n);
-  // Light wraps a little past the terminator, so that sides turned from the sun stay readable.
-  float diffuse = max((dot(n, -uLightDirection) + 0.5) / 1.5, 0.0);
-  // Faces turned up catch a little more of the sky than faces turned down.
-  float sky = mix(0.85, 1.1, 0.5 + 0.5 * n.y);
-  vec3 light = vec3(uAmbient * sky) + uLightColor * diffuse * (1.0 - uAmbient);
-  vec3 color = vColor.rgb * light + vColor.rgb * vGlow;
-  float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uCameraPosition));
-  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+  // The distance to the camera from the depth and the pixel's ray, without a position to carry.
+  vec2 ndc = gl_FragCoord.xy * uViewRays.xy - 1.0;
+  vec2 slope = ndc * uViewRays.zw;
+  float distance = sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w;
+  float fog = smoothstep(uFogRange.x, uFogRange.y, distance);
+  fragColor = vec4(mix(vColor.rgb * vLight, uFogColor, fog), vColor.a);
 }
 )";
+  return source;
 }
 
 std::string SkyVertex() {

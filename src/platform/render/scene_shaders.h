@@ -14,8 +14,11 @@ namespace SceneShaders {
 inline constexpr float kFigureFlag = 1.0f;  // arms, legs and body move with Motion
 inline constexpr float kTwoToneFlag = 2.0f;  // parts tagged with v = 1 take the second colour
 
-std::string LitVertex();
-std::string LitFragment();
+// Lit by the sun and the sky; flatFaces: for a mesh laid out by FlatFaceMesh. The fragments are
+// hazed with distance only with fog: the haze costs more than the rest of the shading, and most
+// things are nearer than where it starts.
+std::string LitVertex(bool flatFaces);
+std::string LitFragment(bool flatFaces, bool fog);
 std::string SkyVertex();
 std::string SkyFragment();
 std::string ShadowFragment();    // with FlatVertex

@@ -43,6 +43,19 @@ TEST(GlSurface, ReadsBackTheFrameWithRowsFromTheTopAndOpaqueAlpha) {
   EXPECT_EQ(PixelAt(wide, 0, 19), glm::ivec4(0, 0, 255, 255));
 }
 
+TEST(GlSurface, AFrameShownOnTheWindowStillReadsBack) {
+  engine::GlSurface& surface = tctest::TestSurface();
+  // The window's own size (resolved straight onto it) and another (resolved, then scaled).
+  for (const glm::ivec2 size : {surface.drawableSize(), glm::ivec2(64, 48)}) {
+    DrawTwoHalves(surface, size);
+    surface.Present();
+    const engine::Texture picture = surface.ReadPixels();
+    ASSERT_EQ(picture.width, size.x);
+    EXPECT_EQ(PixelAt(picture, 1, 1), glm::ivec4(255, 0, 0, 255)) << size.x;
+    EXPECT_EQ(PixelAt(picture, 1, size.y - 2), glm::ivec4(0, 0, 255, 255)) << size.x;
+  }
+}
+
 TEST(GlSurface, ResizeChangesTheDrawableSize) {
   engine::GlSurface& surface = tctest::TestSurface();
   surface.Resize(300, 200);

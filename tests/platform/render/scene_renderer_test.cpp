@@ -108,6 +108,36 @@ TEST_F(SceneRendererTest, AClosedSolidHidesWhatIsInsideIt) {
   EXPECT_GT(green, 300);
 }
 
+TEST_F(SceneRendererTest, FarThingsFadeIntoTheHazeAndNearOnesKeepTheirColour) {
+  // The same red at 8 and at 100 units (the haze is full at 110).
+  AddBox("Near", {-1.0f, 0.5f, 8.0f}, glm::vec3(1.0f), {1.0f, 0.0f, 0.0f, 1.0f});
+  AddBox("Far", {0.0f, 8.0f, 100.0f}, glm::vec3(12.0f), {1.0f, 0.0f, 0.0f, 1.0f});
+  renderer.Draw(world);
+  const engine::Camera& camera = *engine::Camera::Main(world);
+  const engine::Texture picture = tctest::TestSurface().ReadPixels();
+  auto at = [&](glm::vec3 p) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(p);
+    return PixelAt(picture, static_cast<int>(screen.x), picture.height - 1 - static_cast<int>(screen.y));
+  };
+  const glm::vec3 near = at({-1.0f, 0.5f, 7.5f}), far = at({0.0f, 8.0f, 94.0f});
+  const glm::vec3 horizon = glm::vec3(renderer.look.skyHorizon) * 255.0f;
+  EXPECT_GT(near.r, near.g + 100.0f) << near.r << " " << near.g << " " << near.b;
+  EXPECT_LT(glm::distance(far, horizon), 60.0f) << far.r << " " << far.g << " " << far.b;
+  EXPECT_GT(glm::distance(far, horizon), 3.0f) << "not drawn at all";
+}
+
+TEST_F(SceneRendererTest, APaneShowsTheSameLightFromEitherSide) {
+  // One-sided triangles without normals: the side facing the viewer is the lit one.
+  engine::GameObject& pane = AddBox("Pane", {0.0f, 2.5f, 4.0f}, glm::vec3(0.0f), {0.8f, 0.8f, 0.8f, 1.0f});
+  pane.GetComponent<engine::MeshFilter>()->mesh =
+      engine::MeshBuilder().Quad({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}).Build();
+  const glm::vec3 front = PixelAt(Frame(), 45, 80);
+  pane.transform().SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+  const glm::vec3 back = PixelAt(Frame(), 45, 80);
+  EXPECT_GT(front.r, 60.0f);
+  EXPECT_LT(glm::distance(front, back), 2.0f) << front.r << " " << back.r;
+}
+
 int CountReddish(const engine::Texture& picture) {
   int red = 0;
   for (int y = 0; y < picture.height; ++y)
