@@ -279,6 +279,26 @@ void SceneRenderer::Collect(World& world, Frame& frame) {
   std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
+// What a component is to the renderer. A type is cast once and remembered: a chain of casts for
+// every component of every object each frame costs more than the rest of the collection.
+enum class SceneRenderer::Drawn : std::uint8_t { Nothing, MeshFilter, MeshRenderer, Animator, Sprite, Shadow, Text, Particles };
+
+SceneRenderer::Drawn SceneRenderer::KindOf(const Component& component) {
+  const auto [found, added] = kinds_.emplace(std::type_index(typeid(component)), Drawn::Nothing);
+  if (added) {
+    const Component* c = &component;
+    found->second = dynamic_cast<const MeshFilter*>(c)       ? Drawn::MeshFilter
+                    : dynamic_cast<const MeshRenderer*>(c)   ? Drawn::MeshRenderer
+                    : dynamic_cast<const Animator*>(c)       ? Drawn::Animator
+                    : dynamic_cast<const SpriteRenderer*>(c) ? Drawn::Sprite
+                    : dynamic_cast<const BlobShadow*>(c)     ? Drawn::Shadow
+                    : dynamic_cast<const TextMesh*>(c)       ? Drawn::Text
+                    : dynamic_cast<const ParticleSystem*>(c) ? Drawn::Particles
+                                                             : Drawn::Nothing;
+  }
+  return found->second;
+}
+
 void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& parentMatrix, Frame& frame) {
   if (!object.activeSelf()) return;
   const glm::mat4 matrix = parentMatrix * LocalMatrix(object.transform());
@@ -286,35 +306,32 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
   const MeshRenderer* meshRenderer = nullptr;
   const Animator* animator = nullptr;
   for (const auto& component : object.components()) {
-    Component* c = component.get();
+    const Component* c = component.get();
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* f = dynamic_cast<const MeshFilter*>(c)) filter = f;
-    else if (auto* r = dynamic_cast<const MeshRenderer*>(c)) meshRenderer = r;
-    else if (auto* a = dynamic_cast<const Animator*>(c)) animator = a;
-    else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
-      const glm::vec3 center(matrix[3]);
-      const auto found = sprites_.find(sprite->sprite);
-      Item item{.pass = Pass::Transparent,
-                .mesh = meshes_.Get(uprightQuad_),
-                .texture = textures_.Get(found == sprites_.end() ? nullptr : found->second),
-                .instance = static_cast<std::uint32_t>(frame.instances.size())};
-      item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) |
-                 DepthKey(glm::distance(center, frame.cameraPosition), true) << 16 | (item.texture & 0xFFFF);
-      frame.instances.push_back({.model = matrix, .color = sprite->color});
-      frame.items.push_back(item);
-    } else if (auto* shadow = dynamic_cast<const BlobShadow*>(c)) {
-      const glm::vec3 at = glm::vec3(matrix[3]) - glm::vec3(0.0f, shadow->height, 0.0f);
-      const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(shadow->radius));
-      if (!MayBeVisible(frame.viewProjection * model, glm::vec3(-1.0f, 0.0f, -1.0f), glm::vec3(1.0f, 0.0f, 1.0f))) continue;
-      frame.items.push_back({.key = static_cast<std::uint64_t>(Pass::Shadow) << 62,
-                             .pass = Pass::Shadow,
-                             .mesh = meshes_.Get(groundQuad_),
-                             .instance = static_cast<std::uint32_t>(frame.instances.size())});
-      frame.instances.push_back({.model = model, .color = {0.05f, 0.1f, 0.1f, shadow->strength}});
-    } else if (auto* text = dynamic_cast<const TextMesh*>(c)) {
-      AddTextMesh(*text, matrix, frame);
-    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
-      AddParticles(*particles, matrix, frame);
+    switch (KindOf(*c)) {
+      case Drawn::Nothing:
+        break;
+      case Drawn::MeshFilter:
+        filter = static_cast<const MeshFilter*>(c);
+        break;
+      case Drawn::MeshRenderer:
+        meshRenderer = static_cast<const MeshRenderer*>(c);
+        break;
+      case Drawn::Animator:
+        animator = static_cast<const Animator*>(c);
+        break;
+      case Drawn::Sprite:
+        AddSprite(*static_cast<const SpriteRenderer*>(c), matrix, frame);
+        break;
+      case Drawn::Shadow:
+        AddShadow(*static_cast<const BlobShadow*>(c), matrix, frame);
+        break;
+      case Drawn::Text:
+        AddTextMesh(*static_cast<const TextMesh*>(c), matrix, frame);
+        break;
+      case Drawn::Particles:
+        AddParticles(*static_cast<const ParticleSystem*>(c), matrix, frame);
+        break;
     }
   }
   if (filter && meshRenderer) {
@@ -346,6 +363,30 @@ void SceneRenderer::CollectObject(const GameObject& object, const glm::mat4& par
     }
   }
   for (const Transform* child : object.transform().children()) CollectObject(child->gameObject(), matrix, frame);
+}
+
+void SceneRenderer::AddSprite(const SpriteRenderer& sprite, const glm::mat4& matrix, Frame& frame) {
+  const glm::vec3 center(matrix[3]);
+  const auto found = sprites_.find(sprite.sprite);
+  Item item{.pass = Pass::Transparent,
+            .mesh = meshes_.Get(uprightQuad_),
+            .texture = textures_.Get(found == sprites_.end() ? nullptr : found->second),
+            .instance = static_cast<std::uint32_t>(frame.instances.size())};
+  item.key = (static_cast<std::uint64_t>(Pass::Transparent) << 62) |
+             DepthKey(glm::distance(center, frame.cameraPosition), true) << 16 | (item.texture & 0xFFFF);
+  frame.instances.push_back({.model = matrix, .color = sprite.color});
+  frame.items.push_back(item);
+}
+
+void SceneRenderer::AddShadow(const BlobShadow& shadow, const glm::mat4& matrix, Frame& frame) {
+  const glm::vec3 at = glm::vec3(matrix[3]) - glm::vec3(0.0f, shadow.height, 0.0f);
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(shadow.radius));
+  if (!MayBeVisible(frame.viewProjection * model, glm::vec3(-1.0f, 0.0f, -1.0f), glm::vec3(1.0f, 0.0f, 1.0f))) return;
+  frame.items.push_back({.key = static_cast<std::uint64_t>(Pass::Shadow) << 62,
+                         .pass = Pass::Shadow,
+                         .mesh = meshes_.Get(groundQuad_),
+                         .instance = static_cast<std::uint32_t>(frame.instances.size())});
+  frame.instances.push_back({.model = model, .color = {0.05f, 0.1f, 0.1f, shadow.strength}});
 }
 
 void SceneRenderer::AddParticles(const ParticleSystem& particles, const glm::mat4& matrix, Frame& frame) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,7 +22,9 @@
 
 namespace engine {
 
+class BlobShadow;
 class ParticleSystem;
+class SpriteRenderer;
 class TextMesh;
 
 // The light and colours every scene is drawn with.
@@ -76,9 +80,13 @@ class SceneRenderer : public FrameRenderer {
   struct Item;
   struct Frame;
   struct Programs;
+  enum class Drawn : std::uint8_t;
 
   void Collect(World& world, Frame& frame);
   void CollectObject(const GameObject& object, const glm::mat4& parentMatrix, Frame& frame);
+  Drawn KindOf(const Component& component);
+  void AddSprite(const SpriteRenderer& sprite, const glm::mat4& matrix, Frame& frame);
+  void AddShadow(const BlobShadow& shadow, const glm::mat4& matrix, Frame& frame);
   void AddTextMesh(const TextMesh& text, const glm::mat4& matrix, Frame& frame);
   void AddParticles(const ParticleSystem& particles, const glm::mat4& matrix, Frame& frame);
   void DrawSky(const glm::mat4& viewProjection);
@@ -99,6 +107,7 @@ class SceneRenderer : public FrameRenderer {
   TextLayout outlineLayout_, fillLayout_;
   std::shared_ptr<Mesh> groundQuad_, uprightQuad_, cube_;
   std::unique_ptr<Frame> frame_;
+  std::unordered_map<std::type_index, Drawn> kinds_;
   unsigned emptyVertexArray_ = 0, instanceBuffer_ = 0;
   unsigned textVertexArray_ = 0, textBuffer_ = 0, textIndexBuffer_ = 0;
   int drawCalls_ = 0;
