@@ -7,6 +7,7 @@
 
 #include "ads/mox_ad_manager.h"
 #include "flow/core/game_flow.h"
+#include "flow/core/level_events.h"
 #include "flow/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -111,10 +112,16 @@ TEST_F(Screens, NextLevelStoresTheNextLevelOnceAcrossTheReload) {
   Tap(names::kPlay);
   std::vector<int> stars;
   UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
+  std::vector<int> starsShown;
+  int winsShown = 0;
+  LevelEvents::onStarShown.Subscribe([&](int index) { starsShown.push_back(index); });
+  LevelEvents::onWinShown.Subscribe([&] { ++winsShown; });
   Take();
   GameFlow::setLevelCompleteDelegate.Raise(3);
   EXPECT_THAT(Take(), ElementsAre("ad nat", "paid nat", "ad pat", "screen LEVELCOMPLETE"));
   EXPECT_THAT(stars, ElementsAre(3));
+  EXPECT_THAT(starsShown, ElementsAre(0, 1, 2));
+  EXPECT_EQ(winsShown, 1);
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::LEVELCOMPLETE));
 
   Tap(names::kNextLevel);
