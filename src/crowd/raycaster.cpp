@@ -17,6 +17,11 @@ void Raycaster::Update() {
   if (GameFlow::IsGame()) ManageRaycasting();
 }
 
+bool Raycaster::isDigging() const {
+  // A stroke left open by a release outside play does not count: the finger must be down now.
+  return previousPosSet && GameFlow::IsGame() && world().input().pointerHeld();
+}
+
 void Raycaster::ManageRaycasting() {
   const engine::Input& input = world().input();
   if (input.pointerHeld()) {

@@ -23,6 +23,9 @@ class Raycaster : public engine::Component {
   std::int32_t holeRadius = 0;               // dig radius in cells, passed to every stroke
   engine::Ref<TerrainGenerator> terrainGenerator;
 
+  // The finger is held on the ground in play, carving a stroke.
+  bool isDigging() const;
+
  protected:
   void Start() override;
   void Update() override;

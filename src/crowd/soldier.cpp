@@ -165,6 +165,7 @@ void Soldier::Die() {
     splash->transform().Detach();
   }
   PlayTrace::Emit("death", {{"kind", "soldier"}});
+  if (soldierDiedEvent) soldierDiedEvent->RaiseEvent();
   world().Destroy(gameObject());
 }
 

@@ -36,6 +36,7 @@ class Soldier : public engine::Component {
   engine::ObjectRef splashParticles;        // an inactive child effect shown at death
   GameEvent* soldierAddedEvent = nullptr;   // raised when copies are made
   GameEvent* soldierAttackEvent = nullptr;  // raised every frame of attacking
+  GameEvent* soldierDiedEvent = nullptr;    // raised when the soldier dies
   float lookAngle = 0.0f;                   // heading sweep of free running, radians
 
   // Makes `amount` copies at this soldier's position, each marked as having passed the gate.

@@ -1,5 +1,6 @@
 #include "game/game_scene.h"
 
+#include "crowd/dig_sound.h"
 #include "crowd/raycaster.h"
 #include "crowd/tester.h"
 #include "flow/level_manager.h"
@@ -39,7 +40,8 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
   spawner.levelsTemplates = levelTemplates;
 
   world.Instantiate(kScreensTemplate);
-  world.Instantiate(kSoundsTemplate);
+  world.Instantiate(kSoundsTemplate).GetComponent<DigSound>()->raycaster = &dig;
+  if (!world.Find(kMusicTemplate)) world.DontDestroyOnLoad(world.Instantiate(kMusicTemplate));
 #ifdef TC_DEBUG_TOOLS
   auto& tester = world.CreateObject("Tester").AddComponent<Tester>();
   tester.levelCompleteEvent = &CrowdEvents::testLevelComplete;
@@ -67,6 +69,7 @@ void RegisterGameTemplates(engine::World& world) {
   world.RegisterTemplate(kScreensTemplate, BuildScreensTemplate);
   world.RegisterTemplate(kTutorialTemplate, BuildTutorialTemplate);
   world.RegisterTemplate(kSoundsTemplate, BuildSoundsTemplate);
+  world.RegisterTemplate(kMusicTemplate, BuildMusicTemplate);
 }
 
 void RegisterGameScene(engine::World& world, std::vector<std::string> levelTemplates) {

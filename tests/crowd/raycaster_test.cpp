@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "crowd/dig_sound.h"
 #include "crowd/raycaster.h"
 #include "flow/core/game_flow.h"
 #include "flow/ui_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -44,6 +46,7 @@ class DigInput : public testing::Test {
     raycaster.raycasterMask = engine::LayerBit(kDigLayer);
     raycaster.holeRadius = 2;
     raycaster.terrainGenerator = terrain;
+    this->raycaster = &raycaster;
   }
   ~DigInput() override { tc::UIManager::ResetStatics(); }
 
@@ -76,6 +79,7 @@ class DigInput : public testing::Test {
   engine::World world;
   tc::TerrainGenerator* terrain = nullptr;
   engine::Camera* camera = nullptr;
+  tc::Raycaster* raycaster = nullptr;
 };
 
 TEST_F(DigInput, ADragCarvesAContinuousLineThroughEveryFrameHit) {
@@ -108,6 +112,54 @@ TEST_F(DigInput, NothingIsDugOutsideTheGameState) {
   tc::GameFlow::gameState = tc::GameState::MENU;
   Drag({{-5.0f, 0.0f}, {5.0f, 0.0f}});
   for (float x : {-5.0f, 0.0f, 5.0f}) EXPECT_FALSE(Dug(x, 0.0f));
+}
+
+// The scrape sounds while the finger is down on the ground in play, rising and sinking over a few
+// frames instead of starting and stopping on a step.
+TEST_F(DigInput, TheScrapeFadesInWhileTheFingerDigsAndOutWhenItLifts) {
+  engine::GameObject& holder = world.CreateObject("Dig Sound");
+  auto& scrape = holder.AddComponent<engine::AudioSource>();
+  scrape.clip = std::make_shared<const engine::AudioClip>(engine::AudioClip{"dig_loop", 0.3f});
+  scrape.loop = true;
+  auto& sound = holder.AddComponent<tc::DigSound>();
+  sound.raycaster = raycaster;
+  sound.scrape = &scrape;
+  sound.volume = 0.5f;
+  sound.fadeSeconds = 0.06f;
+  Build();
+  tc::GameFlow::gameState = tc::GameState::GAME;
+
+  world.input().QueuePointerDown(Screen(-5.0f, 0.0f));
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_TRUE(scrape.isPlaying());
+  EXPECT_GT(scrape.volume(), 0.0f);
+  EXPECT_LT(scrape.volume(), 0.5f) << "still rising";
+  for (int frame = 0; frame < 30; ++frame) {
+    world.input().QueuePointerMove(Screen(-5.0f + 0.3f * static_cast<float>(frame), 0.0f));
+    world.Step(0.02f);
+  }
+  EXPECT_TRUE(scrape.isPlaying()) << "a loop holds for as long as the finger digs";
+  EXPECT_FLOAT_EQ(scrape.volume(), 0.5f);
+
+  world.input().QueuePointerUp(Screen(4.0f, 0.0f));
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_TRUE(scrape.isPlaying());
+  EXPECT_LT(scrape.volume(), 0.5f) << "sinking";
+  for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
+  EXPECT_FALSE(scrape.isPlaying());
+
+  // Held off the ground, or held outside play, the finger digs nothing and nothing sounds.
+  world.input().QueuePointerDown(glm::vec2(-500.0f, -500.0f));
+  for (int frame = 0; frame < 5; ++frame) world.Step(0.02f);
+  EXPECT_FALSE(scrape.isPlaying());
+  world.input().QueuePointerUp(glm::vec2(-500.0f, -500.0f));
+  world.Step(0.02f);
+  tc::GameFlow::gameState = tc::GameState::MENU;
+  world.input().QueuePointerDown(Screen(0.0f, 0.0f));
+  for (int frame = 0; frame < 5; ++frame) world.Step(0.02f);
+  EXPECT_FALSE(scrape.isPlaying());
 }
 
 }  // namespace

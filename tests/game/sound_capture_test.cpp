@@ -35,6 +35,14 @@ struct Capture {
       if (wanted(line)) times.push_back(line["frame"].get<double>() * kFrameSeconds);
     return times;
   }
+  // The root mean square over [from, to), in sample units.
+  double RmsBetween(double from, double to) const {
+    const auto first = static_cast<std::size_t>(std::max(0.0, from) * sound.sampleRate);
+    const auto last = std::min(sound.samples.size(), static_cast<std::size_t>(to * sound.sampleRate));
+    double sum = 0.0;
+    for (std::size_t at = first; at < last; ++at) sum += std::pow(static_cast<double>(sound.samples[at]), 2.0);
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+  }
   // The loudest root mean square over 10 ms windows starting in [from, to), in sample units.
   double LoudestBetween(double from, double to) const {
     const int window = sound.sampleRate / 100;
@@ -87,13 +95,17 @@ Capture PlayLevelZero(const std::string& name, double seconds, bool soundSwitche
 
 bool IsGate(const engine::Json& line) { return line["event"] == "gate" && line["effect"] == "Multiplier"; }
 bool IsEnemyDeath(const engine::Json& line) { return line["event"] == "death" && line["kind"] == "enemy"; }
+bool IsSoldierDeath(const engine::Json& line) { return line["event"] == "death" && line["kind"] == "soldier"; }
+bool IsWin(const engine::Json& line) { return line["event"] == "screen" && line["state"] == "LEVELCOMPLETE"; }
+bool IsScrape(const engine::Json& line, bool on) { return line["event"] == "dig" && line["scrape"] == on; }
 
-// Level 0 with its solution: soldiers are added at its multiplier gates after about 3 s and the
-// first enemies fall to strikes after about 7.5 s. The run keeps real time, so the capture's
+// Level 0 with its solution: the finger digs from the start for about 2 s, soldiers are added at
+// its multiplier gates after about 3 s, the fight's strikes and deaths come after about 6 s and
+// the win after about 12 s, all over the quiet music. The run keeps real time, so the capture's
 // time is the frame's time plus the moments the machine fell behind: each sound is looked for
-// from just before its frame to a little after it, and quiet is looked for where nothing plays.
-TEST(SoundCapture, SoldiersAddedAndStrikesAreHeardAndTheSoundSwitchSilencesThem) {
-  auto heard = std::async(std::launch::async, [] { return PlayLevelZero("on", 8.2, false); });
+// from just before its frame to a little after it, and the music alone a while after the dig.
+TEST(SoundCapture, EveryActionIsHeardOverTheMusicAndTheSoundSwitchSilencesAll) {
+  auto heard = std::async(std::launch::async, [] { return PlayLevelZero("on", 13.5, false); });
   auto muted = std::async(std::launch::async, [] { return PlayLevelZero("off", 4.0, true); });
   const Capture on = heard.get();
   const Capture off = muted.get();
@@ -101,27 +113,37 @@ TEST(SoundCapture, SoldiersAddedAndStrikesAreHeardAndTheSoundSwitchSilencesThem)
   ASSERT_EQ(on.exitCode, 0) << on.output;
   ASSERT_EQ(on.sound.sampleRate, 48000) << on.output;
   ASSERT_EQ(on.sound.channels, 1);
-  EXPECT_NEAR(on.sound.seconds(), 8.2, 0.5);
+  EXPECT_NEAR(on.sound.seconds(), 13.5, 0.5);
+  const std::vector<double> digs = on.TimesOf([](const engine::Json& l) { return IsScrape(l, true); });
+  const std::vector<double> digEnds = on.TimesOf([](const engine::Json& l) { return IsScrape(l, false); });
   const std::vector<double> added = on.TimesOf(IsGate);
   const std::vector<double> strikes = on.TimesOf(IsEnemyDeath);
-  ASSERT_FALSE(added.empty()) << on.output;
-  ASSERT_FALSE(strikes.empty()) << on.output;
-  ASSERT_LT(added.front() + 1.0, strikes.front());
+  const std::vector<double> deaths = on.TimesOf(IsSoldierDeath);
+  const std::vector<double> wins = on.TimesOf(IsWin);
+  for (const auto* times : {&digs, &digEnds, &added, &strikes, &deaths, &wins}) ASSERT_FALSE(times->empty()) << on.output;
+  ASSERT_LT(digEnds.front() + 1.0, added.front()) << "the music is heard alone between the dig and the first gate";
 
-  // About -36 dBFS: far above the silence between the sounds, far below any clip's peak.
-  constexpr double kSound = 500.0;
-  constexpr double kQuiet = 30.0;
-  for (const double t : {added.front(), strikes.front()}) {
+  // The music alone: heard, and quiet (-18 dBFS at its peak).
+  const double musicFrom = digEnds.front() + 0.4;
+  const double musicTo = added.front() - 0.1;
+  const double music = on.RmsBetween(musicFrom, musicTo);
+  const double musicLoudest = on.LoudestBetween(musicFrom, musicTo);
+  EXPECT_GT(music, 100.0);
+  EXPECT_LT(musicLoudest, 4000.0);
+  // The scrape, quiet too, but plainly over the music for as long as the finger digs.
+  EXPECT_GT(on.RmsBetween(digs.front() + 0.1, digEnds.front() - 0.1), 1.8 * music);
+  // The feedback clips peak at -6 dBFS: their loudest moments stand far above the music's.
+  for (const double t : {added.front(), strikes.front(), deaths.front()}) {
     SCOPED_TRACE(testing::Message() << "sound expected at " << t << " s");
-    EXPECT_GT(on.LoudestBetween(t - 0.05, t + 0.4), kSound);
+    EXPECT_GT(on.LoudestBetween(t - 0.05, t + 0.4), 2.5 * musicLoudest);
   }
-  // Nothing plays between the play button's click and the first gate.
-  EXPECT_LT(on.LoudestBetween(1.5, added.front() - 0.1), kQuiet);
+  // After the stars and the tower's last chime, the jingle's closing chord.
+  EXPECT_GT(on.LoudestBetween(wins.front() + 0.45, wins.front() + 1.3), 1.5 * musicLoudest) << "the win's jingle";
 
   ASSERT_EQ(off.exitCode, 0) << off.output;
   ASSERT_FALSE(off.TimesOf(IsGate).empty()) << "the muted run must reach the gates too:\n" << off.output;
   ASSERT_GT(off.sound.seconds(), 3.5) << off.output;
-  EXPECT_LT(off.LoudestBetween(0.0, off.sound.seconds()), 1.0);
+  EXPECT_LT(off.LoudestBetween(0.0, off.sound.seconds()), 1.0) << "the music and the scrape are muted too";
 }
 
 TEST(SoundCapture, WithoutADeviceTheGameSaysSoOnceAndPlaysSilentlyWithoutWaiting) {

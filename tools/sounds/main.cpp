@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     for (const tc::SynthClip& clip : tc::SynthesizeGameClips()) {
       const std::filesystem::path path = std::filesystem::path(outDir) / (clip.name + ".wav");
       engine::WriteWav(path, clip.sound);
-      std::cout << "{\"wrote\": \"" << path.string() << "\", \"seconds\": " << clip.sound.seconds() << "}\n";
+      std::cout << "{\"wrote\": \"" << path.string() << "\", \"seconds\": " << clip.sound.seconds()
+                << ", \"loop\": " << (clip.loop ? "true" : "false") << ", \"peak_dbfs\": " << tc::PeakDbfs(clip.sound)
+                << ", \"end_step\": " << tc::EndStep(clip) << "}\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "trenchcrowd-sounds: " << e.what() << '\n';

@@ -9,6 +9,7 @@ namespace CrowdEvents {
 inline GameEvent soldierAdded;
 inline GameEvent soldierAttack;
 inline GameEvent enemyAttack;
+inline GameEvent soldierDied;
 inline GameEvent towerBonus;
 // Raised by the debugging Tester: the Space key and the pointer, for trying listeners out.
 inline GameEvent testLevelComplete;

@@ -71,6 +71,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   soldier.splashParticles = splash.ref();
   soldier.soldierAddedEvent = &CrowdEvents::soldierAdded;
   soldier.soldierAttackEvent = &CrowdEvents::soldierAttack;
+  soldier.soldierDiedEvent = &CrowdEvents::soldierDied;
 
   root.AddComponent<SoldierAnimator>().animator = &animator;
   root.AddComponent<SoldierAttackSystem>().attackSpeed = kAttackSpeed;

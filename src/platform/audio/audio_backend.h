@@ -9,10 +9,12 @@ namespace engine {
 class AudioVoice {
  public:
   virtual ~AudioVoice() = default;
-  // Starts the clip from its beginning, cutting off whatever played before.
-  virtual void Play(const AudioClip& clip) = 0;
+  // Starts the clip from its beginning, cutting off whatever played before; a looping clip plays
+  // round and round until stopped.
+  virtual void Play(const AudioClip& clip, bool loop) = 0;
   virtual void Stop() = 0;
-  // Playing until the clip's end has been reached at the pitches it was played with.
+  // Playing until the clip's end has been reached at the pitches it was played with (a loop's
+  // until it is stopped).
   virtual bool isPlaying() const = 0;
   // Playback speed: 2 plays twice as fast (and an octave higher).
   virtual void SetPitch(float pitch) = 0;

@@ -18,7 +18,7 @@ AudioVoice& AudioSource::voice() {
 }
 
 void AudioSource::Play() {
-  if (clip) voice().Play(*clip);
+  if (clip) voice().Play(*clip, loop);
 }
 
 void AudioSource::Stop() {

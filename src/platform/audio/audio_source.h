@@ -12,6 +12,10 @@ namespace engine {
 class AudioSource : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
+  // Plays the clip round and round until stopped (music, a sound held while something lasts).
+  bool loop = false;
+  // Starts playing by itself before its object's first frame.
+  bool playOnStart = false;
 
   // Plays the clip from its start (a playing clip restarts); without a clip nothing plays.
   void Play();
@@ -28,6 +32,9 @@ class AudioSource : public Component {
   void SetMute(bool mute);
 
  protected:
+  void Start() override {
+    if (playOnStart) Play();
+  }
   void OnDisable() override { Stop(); }
 
  private:

@@ -13,14 +13,15 @@ class NullAudioVoice : public AudioVoice {
  public:
   explicit NullAudioVoice(const World& world) : world_(world) {}
 
-  void Play(const AudioClip& clip) override {
+  void Play(const AudioClip& clip, bool loop) override {
     length_ = clip.length;
+    loop_ = loop;
     position_ = 0.0;
     since_ = Now();
     playing_ = true;
   }
   void Stop() override { playing_ = false; }
-  bool isPlaying() const override { return playing_ && Position() < length_; }
+  bool isPlaying() const override { return playing_ && (loop_ || Position() < length_); }
   void SetPitch(float pitch) override {
     position_ = Position();
     since_ = Now();
@@ -38,6 +39,7 @@ class NullAudioVoice : public AudioVoice {
   double position_ = 0.0;
   double since_ = 0.0;
   float pitch_ = 1.0f;
+  bool loop_ = false;
   bool playing_ = false;
 };
 

@@ -35,11 +35,12 @@ class OpenAlVoice : public AudioVoice {
     if (source_) alDeleteSources(1, &source_);
   }
 
-  void Play(const AudioClip& clip) override {
+  void Play(const AudioClip& clip, bool loop) override {
     if (!source_) return;
     const ALuint buffer = backend_->BufferOf(clip.name);
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     if (buffer) alSourcePlay(source_);
   }
   void Stop() override {

@@ -58,6 +58,17 @@ TEST(AudioSource, PlaysForTheClipLengthOverThePitchInRealTime) {
   }
 }
 
+TEST(AudioSource, ALoopPlaysPastItsClipUntilStopped) {
+  World world;
+  AudioSource& source = AddSource(world, 0.3f);
+  source.loop = true;
+  source.Play();
+  RunFor(world, 1.0f);
+  EXPECT_TRUE(source.isPlaying());
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+}
+
 TEST(AudioSource, RestartsPitchChangesStopsAndMutes) {
   World world;
   AudioSource& source = AddSource(world, 1.0f);
@@ -107,7 +118,9 @@ class RecordingBackend : public engine::AudioBackend {
   class Voice : public engine::AudioVoice {
    public:
     explicit Voice(std::vector<std::string>& calls) : calls_(calls) {}
-    void Play(const engine::AudioClip& clip) override { calls_.push_back("play " + clip.name); }
+    void Play(const engine::AudioClip& clip, bool loop) override {
+      calls_.push_back((loop ? "loop " : "play ") + clip.name);
+    }
     void Stop() override { calls_.push_back("stop"); }
     bool isPlaying() const override { return false; }
     void SetPitch(float pitch) override { calls_.push_back("pitch " + std::to_string(pitch)); }

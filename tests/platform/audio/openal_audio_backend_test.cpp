@@ -71,14 +71,14 @@ TEST_F(OpenAlAudioBackendTest, PlaysAClipAtItsPitchAndNothingWhileMuted) {
     auto voice = backend->CreateVoice();
     voice->SetPitch(2.0f);
     const auto started = std::chrono::steady_clock::now();
-    voice->Play(tone);
+    voice->Play(tone, false);
     EXPECT_TRUE(voice->isPlaying());
     WaitWhilePlaying(*voice);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(180));
 
     backend->SetMuted(true);
     voice->SetPitch(1.0f);
-    voice->Play(tone);
+    voice->Play(tone, false);
     EXPECT_TRUE(voice->isPlaying()) << "a muted voice still plays, silently";
     WaitWhilePlaying(*voice);
   }
@@ -87,13 +87,30 @@ TEST_F(OpenAlAudioBackendTest, PlaysAClipAtItsPitchAndNothingWhileMuted) {
   EXPECT_NEAR(AudibleSeconds(), 0.1, 0.03);
 }
 
+TEST_F(OpenAlAudioBackendTest, ALoopPlaysRoundUntilStopped) {
+  {
+    std::shared_ptr<engine::OpenAlAudioBackend> backend = engine::OpenAlAudioBackend::Open(folder);
+    ASSERT_NE(backend, nullptr);
+    auto voice = backend->CreateVoice();
+    voice->Play(tone, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(voice->isPlaying()) << "past two turns of the clip";
+    voice->Stop();
+    EXPECT_FALSE(voice->isPlaying());
+    // Played once again, the same voice no longer loops.
+    voice->Play(tone, false);
+    WaitWhilePlaying(*voice);
+  }
+  EXPECT_NEAR(AudibleSeconds(), 0.7, 0.08);
+}
+
 TEST_F(OpenAlAudioBackendTest, AClipThatCannotBeReadIsReportedOnceAndStaysSilent) {
   std::shared_ptr<engine::OpenAlAudioBackend> backend = engine::OpenAlAudioBackend::Open(folder);
   ASSERT_NE(backend, nullptr);
   engine::LogCapture log;
   auto voice = backend->CreateVoice();
-  voice->Play({"absent", 0.2f});
-  voice->Play({"absent", 0.2f});
+  voice->Play({"absent", 0.2f}, false);
+  voice->Play({"absent", 0.2f}, false);
   EXPECT_FALSE(voice->isPlaying());
   EXPECT_EQ(log.Count((folder / "absent.wav").string() + ": cannot be read"), 1);
 }
