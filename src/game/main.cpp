@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
       std::cerr << "trenchcrowd: --edit needs the window, not --headless\n";
       return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The editor's loop holds its state on the stack, which a page's frames cannot keep.
+    std::cerr << "trenchcrowd: --edit needs the desktop\n";
+    return 2;
+#endif
     return tc::RunLevelEditor({.source = editSource, .out = editOut, .size = options.size,
                                .seconds = seconds->count() > 0 ? options.seconds : 0.0},
                               std::cout, std::cerr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "game/game_renderer.h"
@@ -24,33 +25,69 @@ engine::AppSettings WindowSettings(const GameOptions& options) {
   return settings;
 }
 
+std::unique_ptr<engine::App> OpenApp(engine::World& world, const GameOptions& options) {
+  std::string error;
+  std::unique_ptr<engine::App> app = engine::App::Open(world, WindowSettings(options), &error);
+  if (!app) throw std::runtime_error(error);
+  return app;
+}
+
+// Everything that lives while the frames run; in a browser that is after RunWindowGame returned.
+class WindowGame {
+ public:
+  WindowGame(const GameOptions& options, std::ostream& out)
+      : dumpPrefs_(options.dumpPrefs),
+        out_(out),
+        content_(LoadGameContent(options)),
+        session_(options, content_, out),
+        app_(OpenApp(session_.world(), options)),
+        renderer_(app_->surface(), session_.world().resources()) {
+    session_.world().SetRenderer(&renderer_.scene());
+  }
+  ~WindowGame() { session_.world().SetRenderer(nullptr); }
+  WindowGame(const WindowGame&) = delete;
+  WindowGame& operator=(const WindowGame&) = delete;
+
+  // Starts the play; the game is kept alive by the app's hooks until the app has closed and the
+  // outcome is printed.
+  static void Play(std::shared_ptr<WindowGame> game) {
+    WindowGame& self = *game;
+    self.session_.Start();
+    self.app_->Run({.beforeFrame = [&self](float frameSeconds) { self.session_.BeforeFrame(frameSeconds); },
+                    .afterFrame = [&self] { self.session_.AfterFrame(); },
+                    .closed = [game] { game->PrintOutcome(); }});
+  }
+
+ private:
+  void PrintOutcome() {
+    const engine::FramePacer& pacer = app_->pacer();
+    const engine::World& world = session_.world();
+    session_.Trace("frameTimes", {{"frames", pacer.frames()},
+                                  {"slowestFrame", pacer.slowestFrame()},
+                                  {"slowestMs", Milliseconds(pacer.slowestFrameSeconds())},
+                                  {"slowestSteadyMs", Milliseconds(pacer.slowestSteadyFrameSeconds())},
+                                  {"meanMs", Milliseconds(world.time().unscaledTime / std::max(1L, pacer.frames()))}});
+    engine::OrderedJson outcome = session_.Outcome();
+    outcome["slowestFrameMs"] = Milliseconds(pacer.slowestFrameSeconds());
+    outcome["slowestSteadyFrameMs"] = Milliseconds(pacer.slowestSteadyFrameSeconds());
+    out_ << engine::JsonText(outcome) << '\n';
+    if (dumpPrefs_) out_ << session_.PrefsDump() << '\n';
+    out_.flush();
+  }
+
+  bool dumpPrefs_;
+  std::ostream& out_;
+  GameContent content_;
+  GameSession session_;
+  std::unique_ptr<engine::App> app_;
+  GameRenderer renderer_;
+};
+
 }  // namespace
 
 int RunWindowGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    const GameContent content = LoadGameContent(options);
-    GameSession session(options, content, out);
-    engine::World& world = session.world();
-    std::string error;
-    const std::unique_ptr<engine::App> app = engine::App::Open(world, WindowSettings(options), &error);
-    if (!app) throw std::runtime_error(error);
-    GameRenderer renderer(app->surface(), world.resources());
-    world.SetRenderer(&renderer.scene());
-    session.Start();
-    app->Run([&](float frameSeconds) { session.BeforeFrame(frameSeconds); }, [&] { session.AfterFrame(); });
-    world.SetRenderer(nullptr);
-
-    const engine::FramePacer& pacer = app->pacer();
-    session.Trace("frameTimes", {{"frames", pacer.frames()},
-                                 {"slowestFrame", pacer.slowestFrame()},
-                                 {"slowestMs", Milliseconds(pacer.slowestFrameSeconds())},
-                                 {"slowestSteadyMs", Milliseconds(pacer.slowestSteadyFrameSeconds())},
-                                 {"meanMs", Milliseconds(world.time().unscaledTime / std::max(1L, pacer.frames()))}});
-    engine::OrderedJson outcome = session.Outcome();
-    outcome["slowestFrameMs"] = Milliseconds(pacer.slowestFrameSeconds());
-    outcome["slowestSteadyFrameMs"] = Milliseconds(pacer.slowestSteadyFrameSeconds());
-    out << engine::JsonText(outcome) << '\n';
-    if (options.dumpPrefs) out << session.PrefsDump() << '\n';
+    WindowGame::Play(std::make_shared<WindowGame>(options, out));
     return 0;
   } catch (const std::runtime_error& e) {
     err << "trenchcrowd: " << e.what() << '\n';

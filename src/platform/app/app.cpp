@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/app/sdl_events.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
@@ -14,9 +18,6 @@ struct App::Events {
 };
 
 namespace {
-
-// How long a paused app waits for an event before it looks again.
-constexpr int kPausedWaitMilliseconds = 100;
 
 bool AskedForOffscreen(const AppSettings& settings) {
   const char* fromEnvironment = std::getenv("SDL_VIDEODRIVER");
@@ -89,29 +90,62 @@ bool App::BackKeyWentDown() const {
   return input.KeyWentDown(Key::Escape) || input.KeyWentDown(Key::Backspace);
 }
 
-void App::Run(const std::function<void(float)>& beforeFrame, const std::function<void()>& afterFrame) {
-  while (HandleEvents()) {
-    if (paused_) {
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-      continue;
-    }
-    const int frameRate = world_.time().targetFrameRate;
-    const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
-    if (beforeFrame) beforeFrame(frameSeconds);
-    world_.Step(frameSeconds);  // the world's renderer draws the frame
-    if (afterFrame) afterFrame();
-    surface_->Present();
-    if (events_->screenshotRequested) {
-      events_->screenshotRequested = false;
-      SaveScreenshot();
-    }
-    // The back key has reached the native layer's quit request during the step; nothing on the
-    // desktop answers it, so the app closes itself.
-    if ((settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp()) break;
-    pacer_.EndFrame();
+bool App::Frame() {
+  if (!HandleEvents()) return false;
+  if (paused_) return true;
+  const int frameRate = world_.time().targetFrameRate;
+  const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
+  if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
+  world_.Step(frameSeconds);  // the world's renderer draws the frame
+  if (hooks_.afterFrame) hooks_.afterFrame();
+  surface_->Present();
+  if (events_->screenshotRequested) {
+    events_->screenshotRequested = false;
+    SaveScreenshot();
   }
-  world_.Quit();
+  // The back key has reached the native layer's quit request during the step; nothing on the
+  // desktop answers it, so the app closes itself.
+  return !((settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp());
 }
+
+void App::Close() {
+  world_.Quit();
+  // Moved out first: the hook may destroy this app.
+  const std::function<void()> closed = std::move(hooks_.closed);
+  hooks_ = {};
+  if (closed) closed();
+}
+
+#ifdef __EMSCRIPTEN__
+void App::Run(FrameHooks hooks) {
+  hooks_ = std::move(hooks);
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        App& app = *static_cast<App*>(self);
+        if (app.Frame()) return;
+        emscripten_cancel_main_loop();
+        app.Close();
+      },
+      this, 0, false);
+}
+#else
+// How long a paused app waits for an event before it looks again.
+constexpr int kPausedWaitMilliseconds = 100;
+
+void App::Run(FrameHooks hooks) {
+  hooks_ = std::move(hooks);
+  try {
+    while (Frame()) {
+      if (paused_) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+      else pacer_.EndFrame();
+    }
+  } catch (...) {
+    hooks_ = {};  // they may own what they use, this app among it
+    throw;
+  }
+  Close();
+}
+#endif
 
 std::filesystem::path App::SaveScreenshot() {
   const std::filesystem::path path =

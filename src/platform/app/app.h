@@ -25,11 +25,19 @@ struct AppSettings {
   std::filesystem::path screenshotFolder = ".";  // where F12 writes its pictures
 };
 
+// What the app calls around the world's step in each frame, and once when it has closed.
+struct FrameHooks {
+  std::function<void(float)> beforeFrame;  // gets the frame's real duration before the step
+  std::function<void()> afterFrame;        // runs after the step, before the frame is shown
+  std::function<void()> closed;            // runs once, after the world has quit
+};
+
 // The real-time loop in a window: SDL's events become the world's input (the pointer, keys),
 // pause and resume (focus lost or minimised, and back), quit (closing the window, which also
 // flushes the stored progress) and the screen size that camera and canvas follow; frames are
-// stepped with their real duration, paced to the world's target frame rate, drawn by the world's
-// renderer and shown.
+// stepped with their real duration, drawn by the world's renderer and shown. On the desktop the
+// loop paces frames to the world's target frame rate itself; in a browser the browser calls one
+// frame at a time at its own pace, since the page's thread must not be held.
 class App {
  public:
   // Opens the window; nullptr with the reason in error when SDL, GL or the display fails (a
@@ -41,10 +49,17 @@ class App {
   App& operator=(const App&) = delete;
 
   GlSurface& surface() { return *surface_; }
-  // Runs until the window closes, the back key closes it or the seconds are up, then quits the
-  // world. beforeFrame gets each frame's real duration before the world steps it; afterFrame runs
-  // after the step.
-  void Run(const std::function<void(float)>& beforeFrame = {}, const std::function<void()>& afterFrame = {});
+  // Runs frames until the window closes, the back key closes it or the seconds are up, then quits
+  // the world and calls hooks.closed. On the desktop it returns after that; in a browser it
+  // returns at once and the frames follow, so the app and all the hooks use must outlive the
+  // call (hooks.closed may destroy them).
+  void Run(FrameHooks hooks);
+  void Run(std::function<void(float)> beforeFrame = {}, std::function<void()> afterFrame = {}) {
+    Run({std::move(beforeFrame), std::move(afterFrame), {}});
+  }
+  // One frame: the waiting events, then, unless paused, the world stepped and the frame shown.
+  // False once the app is to close; the world has not quit yet.
+  bool Frame();
   // Frames run and the slowest of them (start to start).
   const FramePacer& pacer() const { return pacer_; }
   // Writes the frame on screen as a PNG in the screenshot folder; returns its path, or empty
@@ -59,12 +74,14 @@ class App {
   void FollowDrawableSize();
   bool TimeIsUp() const;
   bool BackKeyWentDown() const;
+  void Close();
 
   World& world_;
   AppSettings settings_;
   std::unique_ptr<GlSurface> surface_;
   std::unique_ptr<Events> events_;
   FramePacer pacer_;
+  FrameHooks hooks_;
   bool paused_ = false;
 };
 
