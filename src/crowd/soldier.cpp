@@ -1,7 +1,6 @@
 #include "crowd/soldier.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "flow/core/stored_keys.h"
 #include "flow/core/stored_prefs_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 
@@ -33,15 +33,6 @@ glm::vec3 Normalized(glm::vec3 v) {
   const float length = glm::length(v);
   return length > 0.0f ? v / length : glm::vec3(0.0f);
 }
-
-#ifndef NDEBUG
-// The shortest text that reads back as the same float ("1", "1.05").
-std::string FormatFloat(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
-#endif
 
 }  // namespace
 
@@ -152,7 +143,7 @@ void Soldier::TakeDamage() {
   const float damage = std::pow(1.05f, static_cast<float>(StoredPrefsManager::GetLevel()));
   health -= damage;
 #ifndef NDEBUG
-  engine::Log("A" + FormatFloat(damage));
+  engine::Log("A" + engine::ShortestText(damage));
 #endif
   if (health <= 0.0f) Die();
 }

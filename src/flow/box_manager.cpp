@@ -1,6 +1,5 @@
 #include "flow/box_manager.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +7,7 @@
 #include "flow/core/game_flow.h"
 #include "flow/core/stored_keys.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
 
@@ -16,13 +16,6 @@ namespace {
 
 constexpr float kFullCountdown = 600.0f;
 constexpr int kPayout = 5000;
-
-// The shortest text that reads back as the same float (600, 123.4).
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ void BoxManager::WatchAd() {
 
 void BoxManager::Awake() {
   downTime = world().prefs().GetFloat(StoredKeys::kDTime, StoredKeys::kDTimeDefault);
-  engine::Log("DD" + FloatText(downTime));
+  engine::Log("DD" + engine::ShortestText(downTime));
   downTimeText->text = GetTime(downTime);
 }
 
@@ -61,7 +54,7 @@ void BoxManager::Update() {
 void BoxManager::OnApplicationPause(bool /*paused*/) { StoreTimeLeft(); }
 
 void BoxManager::OnApplicationQuit() {
-  engine::Log("D" + FloatText(downTime));
+  engine::Log("D" + engine::ShortestText(downTime));
   StoreTimeLeft();
 }
 

@@ -1,9 +1,10 @@
 #include "services/http_res.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/core/number_text.h"
 
 namespace tc {
 namespace {
@@ -37,11 +38,7 @@ std::string TextOf(const Json& value) {
 std::optional<double> NumberOf(const Json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  double number = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return number;
+  return engine::ParseDecimal(value.get<std::string>());
 }
 
 // Reads a 32-bit whole number member into out; absent and null leave it. False when it is not one.

@@ -4,10 +4,12 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/core/bit_cast.h"
+
 namespace tc {
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b) { return engine::BitCast<std::uint32_t>(a) == engine::BitCast<std::uint32_t>(b); }
 
 }  // namespace
 

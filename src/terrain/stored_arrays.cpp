@@ -1,8 +1,8 @@
 #include "terrain/stored_arrays.h"
 
-#include <bit>
 #include <stdexcept>
 
+#include "platform/core/bit_cast.h"
 #include "terrain/base64.h"
 
 namespace tc {
@@ -13,7 +13,7 @@ std::string Encode(const std::vector<T>& values) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(values.size() * 4);
   for (const T value : values) {
-    const auto word = std::bit_cast<std::uint32_t>(value);
+    const auto word = engine::BitCast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
   }
   return EncodeBase64(bytes);
@@ -29,7 +29,7 @@ std::vector<T> Decode(std::string_view text) {
     const std::uint8_t* b = &bytes[4 * i];
     const std::uint32_t word =
         std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
-    values[i] = std::bit_cast<T>(word);
+    values[i] = engine::BitCast<T>(word);
   }
   return values;
 }

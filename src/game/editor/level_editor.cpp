@@ -1,7 +1,6 @@
 #include "game/editor/level_editor.h"
 
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "game/level_objects.h"
 #include "game/templates/enemy_template.h"
 #include "game/templates/soldiers_parent_template.h"
+#include "platform/core/number_text.h"
 
 namespace tc {
 namespace {
@@ -19,9 +19,7 @@ namespace {
 // The shortest decimal that reads back as the same float: 0.65f is written 0.65, not as the
 // double nearest to the float (0.6499999761581421).
 double Decimal(float value) {
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::strtod(std::string(text.data(), written.ptr).c_str(), nullptr);
+  return std::strtod(engine::ShortestText(value).c_str(), nullptr);
 }
 
 engine::Json Points(const std::vector<glm::vec2>& points) {

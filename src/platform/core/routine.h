@@ -1,8 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace engine {
 
@@ -32,18 +33,18 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coroutine::coroutine_handle<promise_type>::from_promise(*this)); }
+    coroutine::suspend_always initial_suspend() noexcept { return {}; }
+    coroutine::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
-    std::suspend_always await_transform(WaitSeconds w) { return Suspend({RoutineWait::Kind::GameSeconds, w.seconds}); }
-    std::suspend_always await_transform(WaitRealSeconds w) { return Suspend({RoutineWait::Kind::RealSeconds, w.seconds}); }
-    std::suspend_always await_transform(NextFrame) { return Suspend({RoutineWait::Kind::NextFrame, 0.0f}); }
+    coroutine::suspend_always await_transform(WaitSeconds w) { return Suspend({RoutineWait::Kind::GameSeconds, w.seconds}); }
+    coroutine::suspend_always await_transform(WaitRealSeconds w) { return Suspend({RoutineWait::Kind::RealSeconds, w.seconds}); }
+    coroutine::suspend_always await_transform(NextFrame) { return Suspend({RoutineWait::Kind::NextFrame, 0.0f}); }
 
    private:
-    std::suspend_always Suspend(RoutineWait w) {
+    coroutine::suspend_always Suspend(RoutineWait w) {
       wait = w;
       return {};
     }
@@ -71,13 +72,13 @@ class Routine {
   const RoutineWait& wait() const { return handle_.promise().wait; }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  explicit Routine(coroutine::coroutine_handle<promise_type> handle) : handle_(handle) {}
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
 
-  std::coroutine_handle<promise_type> handle_;
+  coroutine::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
+
+#include "platform/core/bit_cast.h"
 
 namespace engine::detail {
 namespace {
@@ -20,7 +21,7 @@ std::uint64_t Mix(std::uint64_t x) {
 
 std::uint64_t HashVertex(glm::vec3 v) {
   // +0 and -0 are the same point.
-  const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f + 0.0f)); };
+  const auto bits = [](float f) { return static_cast<std::uint64_t>(BitCast<std::uint32_t>(f + 0.0f)); };
   return Mix(bits(v.x) * 0x9e3779b97f4a7c15ull ^ Mix(bits(v.y) << 21 ^ bits(v.z)));
 }
 
