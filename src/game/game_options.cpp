@@ -1,6 +1,7 @@
 #include "game/game_options.h"
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 namespace tc {
@@ -19,7 +20,7 @@ std::optional<long> WholeNumber(std::string_view text, long low, long high) {
 ScreenshotRequest ParseScreenshotRequest(const std::string& text) {
   const size_t colon = text.find(':');
   const std::optional<long> frame =
-      colon == std::string::npos ? std::nullopt : WholeNumber(std::string_view(text).substr(0, colon), 1, 1L << 40);
+      colon == std::string::npos ? std::nullopt : WholeNumber(std::string_view(text).substr(0, colon), 1, std::numeric_limits<long>::max());
   if (!frame || colon + 1 >= text.size())
     throw std::runtime_error("--screenshot: expected FRAME:FILE.png with a frame from 1, not \"" + text + "\"");
   return {*frame, text.substr(colon + 1)};

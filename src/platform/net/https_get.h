@@ -8,6 +8,10 @@ namespace engine {
 // system's CA store, or the CA file when one is named), TLS is 1.2 or later, no proxy is used
 // whatever the environment says, redirects are not followed, and both time limits and the body
 // cap hold, because the call stands the calling thread still.
+// In a browser the browser's request does the work: certificates are checked against its own
+// store (the CA file is not used), TLS versions and proxies are its own, the time limits do not
+// hold, a redirect is followed and then failed, and the body is read whole before the cap fails
+// it; the server must allow the page's origin (CORS).
 struct HttpsRequest {
   // Host name or address, with an optional ":port".
   std::string host;

@@ -1,7 +1,7 @@
 #include "platform/render/gl_surface.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/core/log.h"
 
@@ -154,6 +154,11 @@ void GlSurface::Present() {
 }
 
 bool GlSurface::ResolveOntoWindow() {
+#ifdef __EMSCRIPTEN__
+  // A canvas's buffer has no alpha, so never the multisampled frame's format: the attempt would
+  // only leave a warning in the page's console.
+  windowResolve_ = WindowResolve::Refused;
+#endif
   if (windowResolve_ == WindowResolve::Refused) return false;
   const bool first = windowResolve_ == WindowResolve::Untried;
   // Errors left by earlier calls must not count as this blit's.

@@ -11,6 +11,12 @@ namespace engine {
 
 // Which GL the context speaks: desktop GL 3.3 core, or GLES 3.0 as on a phone.
 enum class GlApi { Core33, Es30 };
+// What a browser offers is GLES 3.0 (WebGL 2); the desktop's is GL 3.3 core.
+#ifdef __EMSCRIPTEN__
+inline constexpr GlApi kPlatformGlApi = GlApi::Es30;
+#else
+inline constexpr GlApi kPlatformGlApi = GlApi::Core33;
+#endif
 
 // How a surface is opened.
 struct GlSurfaceSettings {
@@ -20,11 +26,11 @@ struct GlSurfaceSettings {
   bool visible = false;  // a shown, resizable window; hidden otherwise (offscreen frames)
   // SDL's video driver ("offscreen" draws without any display); empty leaves SDL's own choice.
   std::string videoDriver;
-  GlApi api = GlApi::Core33;
+  GlApi api = kPlatformGlApi;
   int samples = 4;  // multisampling of the frame buffer drawn into
 };
 
-// An SDL window with a GL context loaded through libepoxy. Frames are drawn into a multisampled
+// An SDL window with a GL context (loaded through libepoxy on the desktop). Frames are drawn into a multisampled
 // frame buffer of the frame's size. Present resolves it straight onto a window of the frame's size;
 // a read-back, or a window of another size, first resolves it into a plain frame buffer of its own
 // (once per frame). Only one surface's context is current at a time: the last one made.

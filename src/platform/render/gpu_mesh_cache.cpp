@@ -1,6 +1,6 @@
 #include "platform/render/gpu_mesh_cache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/flat_face_mesh.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/gpu_texture_cache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 namespace engine {
 namespace {
