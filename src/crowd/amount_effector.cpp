@@ -6,6 +6,8 @@
 
 namespace tc {
 
+AmountEffector::OnActed AmountEffector::onActed{engine::kResetBetweenWorlds};
+
 void AmountEffector::Start() {
   multiplierRenderer->color = color;
   ShowLabel();

@@ -4,6 +4,7 @@
 #include "crowd/effect.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/static_event.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -15,6 +16,10 @@ namespace tc {
 // first soldier to pass `amount` copies and vanishes.
 class AmountEffector : public engine::Component {
  public:
+  using OnActed = engine::StaticEvent<AmountEffector&, int>;
+  // A gate changed the crowd by a number of soldiers (copies made, or -1 for one taken).
+  static OnActed onActed;
+
   engine::Ref<engine::SpriteRenderer> multiplierRenderer;  // the panel, tinted with color
   engine::Ref<engine::TextMesh> multiplierText;            // sign and count
   engine::Ref<engine::Collider> collider;                  // the trigger soldiers enter

@@ -6,6 +6,7 @@
 #include "crowd/enemy_animator.h"
 #include "crowd/enemy_attack_system.h"
 #include "crowd/enemy_detection.h"
+#include "crowd/hit_flash.h"
 #include "flow/core/game_flow.h"
 #include "flow/core/play_trace.h"
 #include "flow/core/stored_keys.h"
@@ -88,6 +89,7 @@ void Enemy::TakeDamage() {
   const float attackLevel = static_cast<float>(world().prefs().GetInt(StoredKeys::kAttLevel, 0));
   const float attackMultiplier = static_cast<float>(GameFlow::att);
   health -= (attackLevel * 1.2f * 0.05f + 1.2f) * attackMultiplier;
+  if (hitFlash) hitFlash->Flash();
   if (health > 0.0f) return;
   engine::GameObject& splash = *splashParticles.get();
   splash.SetActive(true);

@@ -13,6 +13,7 @@
 namespace tc {
 
 class EnemyAnimator;
+class HitFlash;
 class EnemyAttackSystem;
 class EnemyDetection;
 
@@ -30,6 +31,7 @@ class Enemy : public engine::Component {
   float minDistanceToAttack = 0.0f;
   engine::ObjectRef currentTarget;  // the soldier chased or attacked
   engine::ObjectRef splashParticles;  // an inactive child effect shown at death
+  engine::Ref<HitFlash> hitFlash;     // the model's flash when struck (optional)
   GameEvent* attackEvent = nullptr;
   float health = 0.0f;
   std::string coin;  // template of the coin dropped at death

@@ -25,6 +25,8 @@ class Raycaster : public engine::Component {
 
   // The finger is held on the ground in play, carving a stroke.
   bool isDigging() const;
+  // Where the stroke has reached (the dig feedback follows it).
+  glm::vec3 digPoint() const { return previousPos; }
 
  protected:
   void Start() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "crowd/amount_effector.h"
+#include "crowd/hit_flash.h"
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
@@ -124,24 +125,27 @@ bool Soldier::ProbeHitsTerrain(glm::vec3 direction, float length) const {
   return engine::PhysicsWorld::Of(world()).Raycast(origin, direction, length, terrainMask).has_value();
 }
 
-void Soldier::CreateDoubles(AmountEffector& effector, int amount) {
-  if (soldierState == SoldierState::Complete) return;
+int Soldier::CreateDoubles(AmountEffector& effector, int amount) {
+  if (soldierState == SoldierState::Complete) return 0;
   soldierAddedEvent->RaiseEvent();
   engine::Transform* parent = transform().parent();
   const engine::Placement placement{transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                     parent ? &parent->gameObject() : nullptr};
   // The crowd is the parent's children; copies stop at its cap.
   const int room = parent ? kMaxCrowdSize - parent->childCount() : amount;
-  for (int i = 0; i < std::min(amount, room); ++i) {
+  const int made = std::max(0, std::min(amount, room));
+  for (int i = 0; i < made; ++i) {
     engine::GameObject& copy = world().Instantiate(gameObject(), placement);
     // The copy stands inside the gate that made it; it must not trigger it again.
     copy.GetComponent<SoldierDetection>()->AddEffectorToTouchedEffectors(effector);
   }
+  return made;
 }
 
 void Soldier::TakeDamage() {
   const float damage = std::pow(1.05f, static_cast<float>(StoredPrefsManager::GetLevel()));
   health -= damage;
+  if (hitFlash) hitFlash->Flash();
 #ifndef NDEBUG
   engine::Log("A" + engine::ShortestText(damage));
 #endif

@@ -11,6 +11,7 @@
 namespace tc {
 
 class AmountEffector;
+class HitFlash;
 class SoldierAnimator;
 class SoldierAttackSystem;
 class SoldierDetection;
@@ -34,13 +35,15 @@ class Soldier : public engine::Component {
   float health = 0.0f;                      // hit points
   engine::ObjectRef currentTarget;          // the enemy chased or attacked
   engine::ObjectRef splashParticles;        // an inactive child effect shown at death
+  engine::Ref<HitFlash> hitFlash;           // the model's flash when struck (optional)
   GameEvent* soldierAddedEvent = nullptr;   // raised when copies are made
   GameEvent* soldierAttackEvent = nullptr;  // raised every frame of attacking
   GameEvent* soldierDiedEvent = nullptr;    // raised when the soldier dies
   float lookAngle = 0.0f;                   // heading sweep of free running, radians
 
-  // Makes `amount` copies at this soldier's position, each marked as having passed the gate.
-  void CreateDoubles(AmountEffector& effector, int amount);
+  // Makes `amount` copies at this soldier's position, each marked as having passed the gate, as
+  // far as the crowd's cap allows; returns how many it made.
+  int CreateDoubles(AmountEffector& effector, int amount);
   // Shows the splash and removes the soldier at the end of the frame.
   void Die();
   // One enemy strike.

@@ -59,8 +59,12 @@ void SoldierDetection::HandleGate(AmountEffector& gate) {
   bool isMultiplier = false;
   const int count = gate.EffectorTouchedCallback(isMultiplier);
   PlayTrace::Emit("gate", {{"effect", EffectName(gate.effect)}, {"amount", count}});
-  if (isMultiplier) soldier->CreateDoubles(gate, count);
-  else soldier->Die();
+  if (isMultiplier) {
+    AmountEffector::onActed.Raise(gate, soldier->CreateDoubles(gate, count));
+  } else {
+    soldier->Die();
+    AmountEffector::onActed.Raise(gate, -1);
+  }
 }
 
 }  // namespace tc

@@ -1,19 +1,15 @@
 #include "crowd/tower.h"
 
 #include "flow/core/game_flow.h"
-#include "platform/core/hsv_color.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace tc {
 
 void Tower::Start() {
-  const int count = cylinderCount();
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < cylinderCount(); ++i) {
     engine::GameObject& cylinder = cylindersParent->transform().GetChild(i).gameObject();
-    // The hues are spread evenly over the colour circle, starting at red.
-    const float hue = static_cast<float>(i) / static_cast<float>(count);
-    cylinder.GetComponent<engine::MeshRenderer>()->material->color = engine::HsvToRgb(hue, 0.9f, 0.9f);
+    cylinder.GetComponent<engine::MeshRenderer>()->material->color = litColor;
     cylinder.SetActive(false);
   }
 }

@@ -15,7 +15,9 @@ void ScaleInOnShow::Update() {
   if (!visible) return;
   elapsed = std::min(elapsed + world().time().unscaledDeltaTime, seconds);
   const float t = seconds > 0.0f ? elapsed / seconds : 1.0f;
-  const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+  constexpr float kBack = 1.70158f;
+  const float u = t - 1.0f;
+  const float eased = overshoot ? 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u : 1.0f - u * u;
   transform().SetLocalScale(glm::vec3(startScale + (1.0f - startScale) * eased));
 }
 

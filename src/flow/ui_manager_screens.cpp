@@ -6,7 +6,6 @@
 #include "flow/ad_request.h"
 #include "flow/core/crowd_requests.h"
 #include "flow/core/game_flow.h"
-#include "flow/core/level_events.h"
 #include "flow/core/play_trace.h"
 #include "flow/core/stored_keys.h"
 #include "flow/core/stored_prefs_manager.h"
@@ -94,10 +93,8 @@ void UIManager::SetGame() {
 void UIManager::SetLevelComplete(int starsCount) {
   RequestNativeThenPatch();
   ShowScreen(*this, GameState::LEVELCOMPLETE, LEVELCOMPLETE.get());
+  // The screen's win sequence reveals the stars and raises their events as each appears.
   onLevelCompleteSet.Raise(starsCount);
-  // The panel shows its stars together with itself.
-  for (int star = 0; star < starsCount; ++star) LevelEvents::onStarShown.Raise(star);
-  LevelEvents::onWinShown.Raise();
 }
 
 void UIManager::SetGameover() {

@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "crowd/dig_sound.h"
+#include "crowd/dig_trail.h"
 #include "crowd/raycaster.h"
 #include "crowd/tester.h"
 #include "flow/level_manager.h"
@@ -34,6 +35,7 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
   dig.raycasterMask = engine::LayerBit(GameLayers::kDigSurface);
   dig.holeRadius = kDigHoleRadius;
   dig.terrainGenerator = &terrain;
+  camera.AddComponent<DigTrail>();
 
   auto& spawner = world.CreateObject("LevelManager").AddComponent<LevelManager>();
   spawner.terrainGenerator = &terrain;

@@ -151,8 +151,35 @@ TEST(Gates, AMultiplierMakesNoCopiesPastTheCrowdCap) {
     placed.push_back(CrowdScene::Standing(static_cast<float>(i % 30) - 15.0f, -100.0f - static_cast<float>(i / 30)));
   tc::SoldiersParent& crowd = scene.Crowd(placed);
   scene.Gate(tc::kMultiplierGateTemplate, CrowdScene::Standing(0, 2), 5);
+  std::vector<int> reported;
+  const auto token = tc::AmountEffector::onActed.Subscribe([&](tc::AmountEffector&, int change) { reported.push_back(change); });
   scene.Frames(kPastTheGate);
   EXPECT_EQ(crowd.transform().childCount(), tc::kMaxCrowdSize);
+  // What the gate reports is what it made, not what its label promised.
+  EXPECT_THAT(reported, ElementsAre(2));
+  tc::AmountEffector::onActed.Unsubscribe(token);
+}
+
+TEST(Gates, EachContactReportsTheChangeItMadeToTheCrowd) {
+  const struct {
+    const char* gate;
+    int amount;
+    std::vector<int> changes;
+  } cases[] = {{tc::kMultiplierGateTemplate, 3, {3, 3}}, {tc::kSubtractorGateTemplate, 3, {-1, -1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gate);
+    CrowdScene scene;
+    scene.Crowd({CrowdScene::Standing(0, 0), CrowdScene::Standing(0, -1.5f)});
+    tc::AmountEffector& gate = scene.Gate(c.gate, CrowdScene::Standing(0, 2), c.amount);
+    std::vector<int> reported;
+    const auto token = tc::AmountEffector::onActed.Subscribe([&](tc::AmountEffector& from, int change) {
+      EXPECT_EQ(&from, &gate);
+      reported.push_back(change);
+    });
+    scene.Frames(kPastTheGate);
+    EXPECT_EQ(reported, c.changes);
+    tc::AmountEffector::onActed.Unsubscribe(token);
+  }
 }
 
 }  // namespace

@@ -74,18 +74,11 @@ class TowerTest : public testing::Test {
   std::vector<int> requests;
 };
 
-TEST_F(TowerTest, CylindersTakeEvenlySpreadHuesAndStartDark) {
+TEST_F(TowerTest, CylindersLightWarmYellowAndStartDark) {
   Build(4);
-  const glm::vec4 expected[] = {
-      {0.9f, 0.09f, 0.09f, 1.0f},   // hue 0: red
-      {0.495f, 0.9f, 0.09f, 1.0f},  // hue 0.25
-      {0.09f, 0.9f, 0.9f, 1.0f},    // hue 0.5
-      {0.495f, 0.09f, 0.9f, 1.0f},  // hue 0.75
-  };
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec4 color = cylinder(i).GetComponent<engine::MeshRenderer>()->material->color;
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(color[c], expected[i][c], 1e-5f) << "cylinder " << i << " channel " << c;
-  }
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(cylinder(i).GetComponent<engine::MeshRenderer>()->material->color, glm::vec4(1.0f, 0xD8 / 255.0f, 0x4A / 255.0f, 1.0f))
+        << "cylinder " << i;
   EXPECT_THAT(lit(), testing::Each(false));
 }
 

@@ -120,9 +120,12 @@ TEST_F(Screens, NextLevelStoresTheNextLevelOnceAcrossTheReload) {
   GameFlow::setLevelCompleteDelegate.Raise(3);
   EXPECT_THAT(Take(), ElementsAre("ad nat", "paid nat", "ad pat", "screen LEVELCOMPLETE"));
   EXPECT_THAT(stars, ElementsAre(3));
-  EXPECT_THAT(starsShown, ElementsAre(0, 1, 2));
   EXPECT_EQ(winsShown, 1);
   EXPECT_THAT(ShownScreens(), ElementsAre(&UIManager::LEVELCOMPLETE));
+  // The stars follow the panel one by one.
+  EXPECT_THAT(starsShown, ElementsAre());
+  Frames(60);
+  EXPECT_THAT(starsShown, ElementsAre(0, 1, 2));
 
   Tap(names::kNextLevel);
   EXPECT_THAT(Take(), ElementsAre("ad cpat", "ad nat", "screen MENU"));

@@ -51,7 +51,7 @@ TEST_F(UIManagerTest, CreationLoadsTheStoredBalanceAndPreparesTheScreen) {
   UIManager& manager = MakeManager();
   EXPECT_EQ(UIManager::instance.get(), &manager);
   EXPECT_EQ(GameFlow::COINS, 1234);
-  EXPECT_EQ(LabelTexts(manager), std::vector<std::string>(4, "1 234"));
+  EXPECT_EQ(LabelTexts(manager), std::vector<std::string>(4, "1,234"));
   EXPECT_TRUE(manager.doubleAttButton->interactable);
   EXPECT_EQ(GameFlow::att, 1);
   EXPECT_EQ(world.time().targetFrameRate, 60);
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
                          ::testing::Values(CoinCase{0, 10, 10, "10"},
                                            // Callers check the balance before spending; nothing clamps.
                                            CoinCase{30, -100, -70, "-70"},
-                                           CoinCase{995, 10, 1005, "1 005"},
-                                           CoinCase{999990, 10, 1000000, ""},
+                                           CoinCase{995, 10, 1005, "1,005"},
+                                           CoinCase{999990, 10, 1000000, "100万"},
                                            // A full purse stays full instead of wrapping negative.
-                                           CoinCase{2147483647, 5000, 2147483647, ""}));
+                                           CoinCase{2147483647, 5000, 2147483647, "21.5亿"}));
 
 TEST_F(UIManagerTest, AddCoinsWithoutAManagerStillStoresTheBalanceAndSaysWhy) {
   engine::LogCapture log;

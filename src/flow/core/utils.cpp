@@ -99,12 +99,23 @@ void Utils::Rate() {
 }
 
 std::string Utils::FormatAmountString(std::int32_t amount) {
-  if (amount <= 999) return std::to_string(amount);
-  if (amount <= 999999) {
-    const std::string digits = std::to_string(amount);
-    return std::to_string(amount / 1000) + " " + digits.substr(digits.size() - 3);
-  }
-  return "";
+  const std::int64_t value = amount;
+  const std::string sign = value < 0 ? "-" : "";
+  const std::int64_t magnitude = value < 0 ? -value : value;
+  // A million and more reads in ten-thousands (or hundred-millions) with one decimal, so the
+  // text stays short enough for a counter; the decimal is left out when it is zero.
+  auto shortened = [&](std::int64_t unit, const char* name) {
+    const std::int64_t tenths = (magnitude * 10 + unit / 2) / unit;
+    std::string text = sign + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text + name;
+  };
+  if (magnitude >= 100'000'000) return shortened(100'000'000, "亿");
+  if (magnitude >= 1'000'000) return shortened(10'000, "万");
+  // Thousands are grouped with commas, never a space, so the label cannot break the number.
+  std::string digits = std::to_string(magnitude);
+  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return sign + digits;
 }
 
 float Utils::GetScreenRatio() {

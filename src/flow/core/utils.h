@@ -53,8 +53,8 @@ struct Utils {
   static void Rate();
   // The distribution store's app-details page, to which the app's identifier is appended.
   static inline std::string storePage = "https://play.google.com/store/apps/details?id=";
-  // Coin text: up to 999 plain, up to 999,999 as thousands, a space and the last three digits,
-  // beyond that empty.
+  // Coin text on one line: "999", "5,430", "999,999"; from a million on shortened, "123.5万",
+  // "21.5亿".
   static std::string FormatAmountString(std::int32_t amount);
   // Screen width divided by height.
   static float GetScreenRatio();

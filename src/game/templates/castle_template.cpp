@@ -28,29 +28,36 @@ struct CastleValues {
   glm::vec4 stoneColor = HexColor(0xD9D2C5);
   glm::vec4 doorColor = HexColor(0x8A5A32);
   float merlonSize = 0.6f;
+  // The walls face the camera away from the sun; a little light of their own keeps the stone
+  // light and the door wooden instead of dark slabs.
+  float glow = 0.35f;
 };
 
 // A solid block on the ground layer, so that soldiers' probes steer around it.
 engine::GameObject& AddBlock(engine::GameObject& parent, const char* name, glm::vec3 centre, glm::vec3 size,
-                             glm::vec4 color) {
+                             glm::vec4 color, float glow) {
   engine::GameObject& block = parent.world().CreateObject(name, &parent);
   block.SetLayer(GameLayers::kTerrain);
   block.transform().SetLocalPosition(centre);
   block.AddComponent<engine::BoxCollider>().SetSize(size);
   block.AddComponent<engine::MeshFilter>().mesh = engine::MeshBuilder().Box(glm::vec3(0.0f), size).Build();
-  block.AddComponent<engine::MeshRenderer>().material->color = color;
+  auto& material = *block.AddComponent<engine::MeshRenderer>().material;
+  material.color = color;
+  material.SetFloat("_Glow", glow);
   return block;
 }
 
 // Three square teeth along the top of a wall block, drawn only (the block collides).
-void AddBattlements(engine::GameObject& wall, glm::vec3 wallSize, float merlon, glm::vec4 color) {
+void AddBattlements(engine::GameObject& wall, glm::vec3 wallSize, float merlon, glm::vec4 color, float glow) {
   engine::MeshBuilder teeth;
   for (int i = -1; i <= 1; ++i)
     teeth.Box({static_cast<float>(i) * (wallSize.x - merlon) * 0.5f, (wallSize.y + merlon) * 0.5f, 0.0f},
               {merlon, merlon, wallSize.z});
   engine::GameObject& top = wall.world().CreateObject("Battlements", &wall);
   top.AddComponent<engine::MeshFilter>().mesh = teeth.Build();
-  top.AddComponent<engine::MeshRenderer>().material->color = color;
+  auto& material = *top.AddComponent<engine::MeshRenderer>().material;
+  material.color = color;
+  material.SetFloat("_Glow", glow);
 }
 
 }  // namespace
@@ -61,14 +68,14 @@ void BuildCastleTemplate(engine::GameObject& root) {
   const float wallX = (values.gatewayWidth + values.wallWidth) * 0.5f;
   const glm::vec3 wallSize(values.wallWidth, values.wallHeight, values.depth);
   for (const auto& [name, x] : {std::pair{"Left Wall", -wallX}, std::pair{"Right Wall", wallX}}) {
-    engine::GameObject& wall = AddBlock(root, name, {x, values.wallHeight * 0.5f, 0.0f}, wallSize, values.stoneColor);
-    AddBattlements(wall, wallSize, values.merlonSize, values.stoneColor);
+    engine::GameObject& wall = AddBlock(root, name, {x, values.wallHeight * 0.5f, 0.0f}, wallSize, values.stoneColor, values.glow);
+    AddBattlements(wall, wallSize, values.merlonSize, values.stoneColor, values.glow);
   }
 
   engine::GameObject& track = root.world().CreateObject("Door Track", &root);
   track.transform().SetLocalPosition({0.0f, values.doorLift + values.doorHeight * 0.5f, 0.0f});
   engine::GameObject& door = AddBlock(track, "Door", {0.0f, -values.doorLift, 0.0f},
-                                      {values.gatewayWidth, values.doorHeight, values.depth}, values.doorColor);
+                                      {values.gatewayWidth, values.doorHeight, values.depth}, values.doorColor, values.glow);
   root.AddComponent<Castle>().door = door.ref();
 }
 

@@ -3,6 +3,7 @@
 #include "crowd/effect_lifetime.h"
 #include "crowd/enemy.h"
 #include "crowd/enemy_animator.h"
+#include "crowd/hit_flash.h"
 #include "crowd/enemy_attack_system.h"
 #include "crowd/enemy_detection.h"
 #include "game/templates/coin_template.h"
@@ -67,6 +68,7 @@ void BuildEnemyTemplate(engine::GameObject& root) {
   look.transform().SetLocalPosition({0.0f, -engine::kFigureFeetY * (values.modelScale - 1.0f), 0.0f});
   AddFigureLook(look, EnemyFigureMesh(), values.color, values.helmetColor);
   auto& animator = look.AddComponent<engine::Animator>();
+  auto& flash = look.AddComponent<HitFlash>();
   AddBlobShadow(root, 0.24f, values.height * 0.5f);
 
   engine::GameObject& splash = world.CreateObject("Splash", &root);
@@ -74,11 +76,13 @@ void BuildEnemyTemplate(engine::GameObject& root) {
   particles.duration = values.splashSeconds;
   particles.playOnEnable = true;
   particles.color = values.color;
+  SetSplashLook(particles);
   splash.AddComponent<EffectLifetime>().seconds = values.splashSeconds;
   splash.SetActive(false);
 
   auto& enemy = root.AddComponent<Enemy>();
   enemy.renderer = model.ref();
+  enemy.hitFlash = &flash;
   enemy.moveSpeed = values.moveSpeed;
   enemy.minDistanceToAttack = values.minDistanceToAttack;
   enemy.splashParticles = splash.ref();

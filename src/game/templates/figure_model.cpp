@@ -5,6 +5,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 
 namespace tc {
 namespace {
@@ -57,6 +58,13 @@ void AddBlobShadow(engine::GameObject& object, float radius, float halfHeight) {
   shadow.radius = radius;
   // Just above the feet, so it lies on the floor the body stands on.
   shadow.height = halfHeight - 0.01f;
+}
+
+void SetSplashLook(engine::ParticleSystem& particles) {
+  particles.count = 12;
+  particles.size = 0.17f;
+  particles.speed = 2.4f;
+  particles.gravity = 8.0f;
 }
 
 glm::vec4 HexColor(unsigned rgb, float alpha) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace tc {
 
@@ -23,6 +24,9 @@ void AddFigureLook(engine::GameObject& object, const std::shared_ptr<engine::Mes
 
 // The soft dark disc under a body whose centre is halfHeight above its feet.
 void AddBlobShadow(engine::GameObject& object, float radius, float halfHeight);
+
+// A figure's death burst: a dozen cubes, big enough to see at a phone's size, thrown up and out.
+void SetSplashLook(engine::ParticleSystem& particles);
 
 // sRGB hex colour, e.g. 0x2F7BFF.
 glm::vec4 HexColor(unsigned rgb, float alpha = 1.0f);

@@ -1,5 +1,7 @@
 #include "game/templates/game_screen.h"
 
+#include "crowd/crowd_badge.h"
+#include "crowd/gate_popups.h"
 #include "flow/coin_counter_pulse.h"
 #include "flow/ui_manager.h"
 #include "game/templates/control_names.h"
@@ -31,6 +33,12 @@ struct GameScreenValues {
   // Top right, away from the ground the player digs, level with the coin counter.
   glm::vec2 restartCentre{390.0f, 840.0f};
   glm::vec2 restartSize{200.0f, 100.0f};
+  // The crowd's count, a white pill with dark figures, and the gates' popping numbers.
+  glm::vec2 badgeSize{130.0f, 72.0f};
+  int badgeFont = 48;
+  int popupCount = 8;
+  glm::vec2 popupSize{260.0f, 110.0f};
+  int popupFont = 76;
 };
 
 // The coin counter, top left: the coin icon that flying coins head for and the balance, on a
@@ -61,6 +69,23 @@ engine::Slider& ProgressBar(engine::GameObject& screen, const GameScreenValues& 
   return slider;
 }
 
+// What floats over the world: the crowd's count and the numbers popping from the gates. Made
+// before the counters, so that the top bar lies over them.
+void WorldFeedback(engine::GameObject& screen, const GameScreenValues& values) {
+  engine::Image& pill = ScreenParts::Picture(screen, "crowdBadge", {0.0f, 0.0f}, values.badgeSize, "pill", glm::vec4(1.0f));
+  engine::Text& count = ScreenParts::Label(pill.gameObject(), "crowdCount", {0.0f, 0.0f}, values.badgeSize, "0",
+                                           values.badgeFont, ScreenParts::Ink::OnPanel);
+  pill.gameObject().AddComponent<CrowdBadge>().countText = &count;
+
+  engine::GameObject& layer = ScreenParts::Stretched(screen, "gatePopups");
+  auto& popups = layer.AddComponent<GatePopups>();
+  for (int i = 0; i < values.popupCount; ++i) {
+    engine::Text& label = ScreenParts::Label(layer, "gatePopup", {0.0f, 0.0f}, values.popupSize, "", values.popupFont);
+    label.transform().SetLocalScale(glm::vec3(0.0f));
+    popups.labels.emplace_back(&label);
+  }
+}
+
 }  // namespace
 
 void BuildGameScreen(engine::GameObject& canvas, UIManager& manager) {
@@ -69,6 +94,7 @@ void BuildGameScreen(engine::GameObject& canvas, UIManager& manager) {
   manager.GAME = &group;
   engine::GameObject& screen = group.gameObject();
 
+  WorldFeedback(screen, values);
   CoinCounter(screen, manager, values);
   manager.levelText = &ScreenParts::Label(screen, "level", values.levelCentre, values.levelSize, "", 60);
   manager.progressBar = &ProgressBar(screen, values);

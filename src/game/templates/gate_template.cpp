@@ -1,6 +1,7 @@
 #include "game/templates/gate_template.h"
 
 #include "crowd/amount_effector.h"
+#include "crowd/top_bar_fade.h"
 #include "game/templates/figure_model.h"
 #include "game/templates/game_layers.h"
 #include "platform/core/world.h"
@@ -69,6 +70,7 @@ void BuildGate(engine::GameObject& root, Effect effect, int amount, glm::vec4 co
   label.transform().SetLocalPosition(kLabelOffset);
   auto& text = label.AddComponent<engine::TextMesh>();
   text.characterSize = kLabelSize;
+  label.AddComponent<TopBarFade>().label = &text;
 
   auto& gate = root.AddComponent<AmountEffector>();
   gate.multiplierRenderer = &renderer;

@@ -1,6 +1,8 @@
 #include "game/templates/soldier_template.h"
 
 #include "crowd/effect_lifetime.h"
+#include "crowd/hit_flash.h"
+#include "crowd/landing_squash.h"
 #include "crowd/soldier.h"
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
@@ -54,12 +56,15 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
   auto& animator = model.AddComponent<engine::Animator>();
   AddFigureLook(model, SoldierFigureMesh(), kBodyColor, kFaceColor);
+  model.AddComponent<LandingSquash>();
+  auto& flash = model.AddComponent<HitFlash>();
   AddBlobShadow(root, 0.17f, kBodyHeight * 0.5f);
   engine::GameObject& splash = world.CreateObject("Splash", &root);
   auto& particles = splash.AddComponent<engine::ParticleSystem>();
   particles.duration = kSplashSeconds * 0.9f;
   particles.playOnEnable = true;
   particles.color = kBodyColor;
+  SetSplashLook(particles);
   splash.AddComponent<EffectLifetime>().seconds = kSplashSeconds;
   splash.SetActive(false);
 
@@ -68,6 +73,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   soldier.terrainMask = engine::LayerBit(GameLayers::kTerrain);
   soldier.minDistanceToAttack = kMinDistanceToAttack;
   soldier.ragdollParent = model.ref();
+  soldier.hitFlash = &flash;
   soldier.splashParticles = splash.ref();
   soldier.soldierAddedEvent = &CrowdEvents::soldierAdded;
   soldier.soldierAttackEvent = &CrowdEvents::soldierAttack;

@@ -1,8 +1,10 @@
 #include "game/templates/tower_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "crowd/glow_pulse.h"
 #include "crowd/tower.h"
 #include "game/templates/crowd_events.h"
 #include "game/templates/game_layers.h"
@@ -20,8 +22,12 @@ namespace {
 struct TowerValues {
   // Ten cylinders: a crowd of ten or more fills the tower; a smaller one completes by the timer.
   int cylinderCount = 10;
-  float cylinderRadius = 1.2f;
+  // Tiers narrow towards the top, so that every ring shows from the camera above and behind.
+  float bottomRadius = 1.5f;
+  float topRadius = 0.75f;
   float cylinderHeight = 0.5f;
+  // Between two stone tiers a thin band of shadow marks the join.
+  float tierGap = 0.05f;
   // The trigger spans the trench's centre where the final run pulls every soldier, and is deep
   // enough that a fast soldier cannot cross it between two physics steps.
   glm::vec3 triggerSize{4.0f, 3.0f, 2.0f};
@@ -31,12 +37,14 @@ struct TowerValues {
 // The stone the tower's cylinders light up over: a grey stack of the same size, a little thinner,
 // always shown.
 const glm::vec4 kShellColor{0xB9 / 255.0f, 0xC2 / 255.0f, 0xCC / 255.0f, 1.0f};
-// A lit cylinder gives a little light of its own.
-constexpr float kLitGlow = 0.3f;
+const glm::vec4 kJoinColor{0x8C / 255.0f, 0x95 / 255.0f, 0xA0 / 255.0f, 1.0f};
+// A stone tier is this much narrower than the lit cylinder that covers it.
+constexpr float kShellShare = 0.96f;
 
-std::shared_ptr<engine::Mesh> MakeCylinderMesh(float radius, float height) {
-  constexpr int kSegments = 16;
-  return engine::MeshBuilder().Cylinder(glm::vec3(0.0f), radius, height, kSegments).Build();
+// One cylinder of radius 1, scaled per tier: every tier draws with the same mesh.
+std::shared_ptr<engine::Mesh> MakeCylinderMesh(float height) {
+  constexpr int kSegments = 20;
+  return engine::MeshBuilder().Cylinder(glm::vec3(0.0f), 1.0f, height, kSegments).Build();
 }
 
 }  // namespace
@@ -54,21 +62,41 @@ void BuildTowerTemplate(engine::GameObject& root) {
   trigger.SetCenter({0.0f, values.triggerSize.y * 0.5f, 0.0f});
 
   const float towerHeight = values.cylinderHeight * static_cast<float>(values.cylinderCount);
+  auto tierRadius = [&](int i) {
+    const float t = static_cast<float>(i) / static_cast<float>(std::max(values.cylinderCount - 1, 1));
+    return values.bottomRadius + (values.topRadius - values.bottomRadius) * t;
+  };
+  // The grey stack always shown, a little thinner than the lit cylinders so that each covers its
+  // tier; the join core below each tier is darker.
   engine::GameObject& shell = world.CreateObject("Shell", &root);
-  // Slightly lower than the stack, so that the top cylinder, once lit, covers its top.
-  shell.AddComponent<engine::MeshFilter>().mesh = MakeCylinderMesh(values.cylinderRadius * 0.94f, towerHeight - 0.02f);
-  shell.AddComponent<engine::MeshRenderer>().material->color = kShellColor;
+  const std::shared_ptr<engine::Mesh> stoneMesh = MakeCylinderMesh(values.cylinderHeight - values.tierGap);
+  const std::shared_ptr<engine::Mesh> joinMesh = MakeCylinderMesh(values.cylinderHeight);
+  for (int i = 0; i < values.cylinderCount; ++i) {
+    const float radius = tierRadius(i) * kShellShare;
+    const float y = values.cylinderHeight * static_cast<float>(i);
+    engine::GameObject& join = world.CreateObject("Join " + std::to_string(i), &shell);
+    join.transform().SetLocalPosition({0.0f, y, 0.0f});
+    join.transform().SetLocalScale({radius * 0.94f, 1.0f, radius * 0.94f});
+    join.AddComponent<engine::MeshFilter>().mesh = joinMesh;
+    join.AddComponent<engine::MeshRenderer>().material->color = kJoinColor;
+    engine::GameObject& stone = world.CreateObject("Stone " + std::to_string(i), &shell);
+    stone.transform().SetLocalPosition({0.0f, y + values.tierGap, 0.0f});
+    stone.transform().SetLocalScale({radius, 1.0f, radius});
+    stone.AddComponent<engine::MeshFilter>().mesh = stoneMesh;
+    stone.AddComponent<engine::MeshRenderer>().material->color = kShellColor;
+  }
 
   engine::GameObject& cylinders = world.CreateObject("Cylinders", &root);
-  const std::shared_ptr<engine::Mesh> cylinderMesh = MakeCylinderMesh(values.cylinderRadius, values.cylinderHeight);
+  const std::shared_ptr<engine::Mesh> cylinderMesh = MakeCylinderMesh(values.cylinderHeight);
   for (int i = 0; i < values.cylinderCount; ++i) {
     engine::GameObject& cylinder = world.CreateObject("Cylinder " + std::to_string(i), &cylinders);
     cylinder.transform().SetLocalPosition({0.0f, values.cylinderHeight * static_cast<float>(i), 0.0f});
+    cylinder.transform().SetLocalScale({tierRadius(i), 1.0f, tierRadius(i)});
     cylinder.AddComponent<engine::MeshFilter>().mesh = cylinderMesh;
-    // Each cylinder gets its own material: the tower colours them one by one.
-    auto material = std::make_shared<engine::Material>("Cylinder");
-    material->SetFloat("_Glow", kLitGlow);
-    cylinder.AddComponent<engine::MeshRenderer>().material = material;
+    // Each cylinder gets its own material: the tower colours them one by one, and each glows
+    // brightly for a moment as it lights.
+    cylinder.AddComponent<engine::MeshRenderer>().material = std::make_shared<engine::Material>("Cylinder");
+    cylinder.AddComponent<GlowPulse>();
   }
 
   engine::GameObject& confetti = world.CreateObject("Confetti", &root);

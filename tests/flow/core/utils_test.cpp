@@ -25,16 +25,19 @@ class WorldTest : public testing::Test {
   engine::World world;
 };
 
-TEST(FormatAmountString, ShowsThousandsWithASpaceAndNothingFromAMillion) {
+TEST(FormatAmountString, GroupsThousandsWithCommasAndShortensFromAMillion) {
   struct Case {
     int amount;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1 000"}, Case{1001, "1 001"},
-                        Case{12034, "12 034"}, Case{100000, "100 000"}, Case{999999, "999 999"},
-                        Case{1000000, ""}, Case{INT_MAX, ""}, Case{-5, "-5"}, Case{-1000, "-1000"},
-                        Case{INT_MIN, "-2147483648"}}) {
-    EXPECT_EQ(Utils::FormatAmountString(c.amount), c.text) << c.amount;
+  for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{5430, "5,430"},
+                        Case{12034, "12,034"}, Case{999999, "999,999"}, Case{1000000, "100万"},
+                        Case{1234567, "123.5万"}, Case{99999999, "10000万"}, Case{123456789, "1.2亿"},
+                        Case{INT_MAX, "21.5亿"}, Case{-5, "-5"}, Case{-1000, "-1,000"}, Case{INT_MIN, "-21.5亿"}}) {
+    const std::string text = Utils::FormatAmountString(c.amount);
+    EXPECT_EQ(text, c.text) << c.amount;
+    // Nothing a label could break the line at.
+    EXPECT_EQ(text.find(' '), std::string::npos) << c.amount;
   }
 }
 

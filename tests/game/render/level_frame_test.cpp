@@ -141,6 +141,9 @@ TEST_F(LevelFrame, ADigUploadsOnlyTheGridMeshesItChanged) {
 TEST_F(LevelFrame, AGateLabelShowsAsWhiteTextWithADarkOutlineAtItsPosition) {
   auto* gate = scene.world().FindObjectOfType<tc::AmountEffector>();
   ASSERT_NE(gate, nullptr);
+  // Nearer the crowd, so that the label shows below the screens' top bar, where labels fade.
+  gate->transform().SetPosition(gate->transform().position() - glm::vec3(0.0f, 0.0f, 4.0f));
+  scene.Step(1);
   const engine::Texture picture = Draw("gate_label");
   const engine::TextMesh* label = gate->multiplierText.get();
   ASSERT_FALSE(label->text.empty());
@@ -156,8 +159,8 @@ TEST_F(LevelFrame, AGateLabelShowsAsWhiteTextWithADarkOutlineAtItsPosition) {
   auto dark = [](glm::vec3 c) { return Luminance(c) < 70.0f; };
   EXPECT_GT(count(at, white), 25);
   EXPECT_GT(count(at, dark), 25);
-  // Beside the label, on the ground, there is no such text.
-  EXPECT_EQ(count(at + glm::ivec2(90, 0), white), 0);
+  // Beside the label, on the grass above the gate, there is no such text.
+  EXPECT_EQ(count(at + glm::ivec2(90, -25), white), 0);
 }
 
 TEST_F(LevelFrame, TheCrowdsPixelsMoveWithTheCrowd) {
