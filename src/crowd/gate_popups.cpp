@@ -26,7 +26,7 @@ void GatePopups::Show(AmountEffector& gate, int change) {
   if (same == popups_.end()) {
     same = popups_.begin() + static_cast<std::ptrdiff_t>(next_);
     next_ = (next_ + 1) % popups_.size();
-    *same = Popup{.gate = handle, .at = gate.transform().position() + glm::vec3(0.0f, panelHeight, 0.0f)};
+    *same = Popup{.gate = handle, .at = gate.transform().position() + glm::vec3(0.0f, startHeight, 0.0f)};
   }
   same->total += change;
   same->age = 0.0f;

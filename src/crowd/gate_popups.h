@@ -13,7 +13,7 @@ namespace tc {
 
 class AmountEffector;
 
-// What a gate just did, popping from its panel on the screen: "+N" in green for soldiers added,
+// What a gate just did, popping over its label on the screen: "+N" in green for soldiers added,
 // "−N" in red for soldiers taken, rising and fading over `seconds`. Soldiers that pass the same
 // gate in quick succession add to one number, which pops again with each. The labels are the
 // children of its object (a screen canvas's rectangle), shown in turn.
@@ -23,7 +23,7 @@ class GatePopups : public engine::Component {
   float seconds = 0.6f;
   float mergeSeconds = 0.35f;  // a change this soon after the last one adds to it
   float riseUnits = 110.0f;    // canvas units risen over the popup's life
-  float panelHeight = 1.0f;    // world units above the gate's foot the numbers start from
+  float startHeight = 2.6f;    // world units above the gate's foot: over its label
   glm::vec4 gainColour{0x3C / 255.0f, 0xCB / 255.0f, 0x5A / 255.0f, 1.0f};
   glm::vec4 lossColour{0xFF / 255.0f, 0x4F / 255.0f, 0x4F / 255.0f, 1.0f};
 

@@ -217,7 +217,7 @@ TEST_F(FeedbackFrames, AGatesChangesPopAsOneNumberWhileSoldiersKeepPassingAndFad
   tc::GatePopups& popups = *world().FindObjectOfType<tc::GatePopups>();
   // Nearer the crowd, mid-screen (by the top bar the numbers stop rising), and up in the air
   // where no soldier touches it.
-  gate.transform().SetPosition(gate.transform().position() + glm::vec3(0.0f, 3.0f, -5.0f));
+  gate.transform().SetPosition(gate.transform().position() + glm::vec3(0.0f, 1.5f, -7.0f));
   auto shown = [&] {
     std::vector<const engine::Text*> labels;
     for (const auto& label : popups.labels)
@@ -231,9 +231,11 @@ TEST_F(FeedbackFrames, AGatesChangesPopAsOneNumberWhileSoldiersKeepPassingAndFad
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0]->text, "+4");
   EXPECT_GT(shown()[0]->color.g, shown()[0]->color.r);
-  // Rises from the gate's panel.
+  // Rises from over the gate's label.
   const float startY = shown()[0]->transform().position().y;
-  EXPECT_NEAR(startY, camera().WorldToScreenPoint(gate.transform().position()).y, 120.0f);
+  const float labelY = camera().WorldToScreenPoint(gate.multiplierText->transform().position()).y;
+  EXPECT_GT(startY, labelY);
+  EXPECT_LT(startY, labelY + 120.0f);
 
   tc::AmountEffector::onActed.Raise(gate, -1);
   scene.Step(10);

@@ -23,20 +23,22 @@ struct TowerValues {
   // Ten cylinders: a crowd of ten or more fills the tower; a smaller one completes by the timer.
   int cylinderCount = 10;
   // Tiers narrow towards the top, so that every ring shows from the camera above and behind.
-  float bottomRadius = 1.5f;
-  float topRadius = 0.75f;
+  float bottomRadius = 1.35f;
+  float topRadius = 0.7f;
   float cylinderHeight = 0.5f;
   // Between two stone tiers a thin band of shadow marks the join.
   float tierGap = 0.05f;
   // The trigger spans the trench's centre where the final run pulls every soldier, and is deep
   // enough that a fast soldier cannot cross it between two physics steps.
   glm::vec3 triggerSize{4.0f, 3.0f, 2.0f};
-  float confettiSeconds = 3.0f;
+  // A short burst of sparks from the top: the falling confetti of the win is the screen's.
+  float confettiSeconds = 0.9f;
 };
 
 // The stone the tower's cylinders light up over: a grey stack of the same size, a little thinner,
 // always shown.
 const glm::vec4 kShellColor{0xB9 / 255.0f, 0xC2 / 255.0f, 0xCC / 255.0f, 1.0f};
+const glm::vec4 kLitColor{1.0f, 0xD8 / 255.0f, 0x4A / 255.0f, 1.0f};
 const glm::vec4 kJoinColor{0x8C / 255.0f, 0x95 / 255.0f, 0xA0 / 255.0f, 1.0f};
 // A stone tier is this much narrower than the lit cylinder that covers it.
 constexpr float kShellShare = 0.96f;
@@ -70,12 +72,13 @@ void BuildTowerTemplate(engine::GameObject& root) {
   // tier; the join core below each tier is darker.
   engine::GameObject& shell = world.CreateObject("Shell", &root);
   const std::shared_ptr<engine::Mesh> stoneMesh = MakeCylinderMesh(values.cylinderHeight - values.tierGap);
-  const std::shared_ptr<engine::Mesh> joinMesh = MakeCylinderMesh(values.cylinderHeight);
+  // Its top stays under the stone's, so the two never fight over the same surface.
+  const std::shared_ptr<engine::Mesh> joinMesh = MakeCylinderMesh(values.cylinderHeight - 2.0f * values.tierGap);
   for (int i = 0; i < values.cylinderCount; ++i) {
     const float radius = tierRadius(i) * kShellShare;
     const float y = values.cylinderHeight * static_cast<float>(i);
     engine::GameObject& join = world.CreateObject("Join " + std::to_string(i), &shell);
-    join.transform().SetLocalPosition({0.0f, y, 0.0f});
+    join.transform().SetLocalPosition({0.0f, y + values.tierGap * 0.5f, 0.0f});
     join.transform().SetLocalScale({radius * 0.94f, 1.0f, radius * 0.94f});
     join.AddComponent<engine::MeshFilter>().mesh = joinMesh;
     join.AddComponent<engine::MeshRenderer>().material->color = kJoinColor;
@@ -103,14 +106,15 @@ void BuildTowerTemplate(engine::GameObject& root) {
   confetti.transform().SetLocalPosition({0.0f, towerHeight, 0.0f});
   auto& particles = confetti.AddComponent<engine::ParticleSystem>();
   particles.duration = values.confettiSeconds;
-  particles.count = 48;
+  particles.count = 24;
   particles.speed = 4.0f;
-  particles.size = 0.18f;
-  particles.gravity = 4.0f;
-  particles.multicolor = true;
+  particles.size = 0.16f;
+  particles.gravity = 6.0f;
+  particles.color = kLitColor;
 
   auto& tower = root.AddComponent<Tower>();
   tower.cylindersParent = cylinders.ref();
+  tower.litColor = kLitColor;
   tower.confettiParticles = &particles;
   tower.towerBonusEvent = &CrowdEvents::towerBonus;
 }
