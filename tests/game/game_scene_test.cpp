@@ -12,6 +12,7 @@
 #include "game/level_templates.h"
 #include "game/templates/crowd_events.h"
 #include "game/templates/game_layers.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
 
 namespace tc {
@@ -61,6 +62,23 @@ TEST_F(GameScene, TheSpaceKeyAndThePointerRaiseTheTestEventsInBuildsWithTheDebug
   world.input().QueuePointerUp({10, 10});
   world.Step(kFrame);
   EXPECT_EQ(raised, (std::vector<std::string>{"levelComplete", "click"}));
+}
+
+// The music plays on from level to level instead of starting over with each scene load.
+TEST_F(GameScene, TheMusicIsMadeOnceAndPlaysOnAcrossSceneLoads) {
+  engine::GameObject* music = world.Find("Music");
+  ASSERT_NE(music, nullptr);
+  auto* source = music->GetComponent<engine::AudioSource>();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop);
+  world.LoadScene(kGameSceneIndex);
+  world.Step(kFrame);
+  world.Step(kFrame);
+  EXPECT_EQ(world.Find("Music"), music);
+  int copies = 0;
+  for (const engine::AudioSource* s : world.FindObjectsOfType<engine::AudioSource>()) copies += s->clip->name == "music" ? 1 : 0;
+  EXPECT_EQ(copies, 1);
+  EXPECT_TRUE(source->isPlaying());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_backend.h"
 
@@ -23,6 +24,9 @@ class OpenAlAudioBackend : public AudioBackend, public std::enable_shared_from_t
   std::unique_ptr<AudioVoice> CreateVoice() override;
   // The OpenAL buffer of the clip, loaded on first use; 0 for a clip that cannot be read.
   unsigned BufferOf(const std::string& clipName);
+  // Takes over a gone voice's OpenAL sources, which may still be fading out, and deletes each
+  // once it has ended.
+  void Release(const std::vector<unsigned>& sources);
 
  protected:
   void ApplyMuted(bool muted) override;
@@ -33,7 +37,10 @@ class OpenAlAudioBackend : public AudioBackend, public std::enable_shared_from_t
 
   std::unique_ptr<Handles> handles_;
   std::filesystem::path clipFolder_;
+  void DeleteEndedSources();
+
   std::map<std::string, unsigned> buffers_;
+  std::vector<unsigned> released_;
 };
 
 }  // namespace engine

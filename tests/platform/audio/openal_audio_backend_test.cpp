@@ -104,6 +104,28 @@ TEST_F(OpenAlAudioBackendTest, ALoopPlaysRoundUntilStopped) {
   EXPECT_NEAR(AudibleSeconds(), 0.7, 0.08);
 }
 
+// A voice cut off mid-clip, by a restart or a stop, sinks to silence instead of jumping there.
+TEST_F(OpenAlAudioBackendTest, RestartingOrStoppingAPlayingVoiceDoesNotClick) {
+  {
+    std::shared_ptr<engine::OpenAlAudioBackend> backend = engine::OpenAlAudioBackend::Open(folder);
+    ASSERT_NE(backend, nullptr);
+    auto voice = backend->CreateVoice();
+    voice->Play(tone, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    voice->Play(tone, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    voice->Stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const engine::WavSound sound = engine::ReadWav(capture);
+  // The tone's own steepest step is 2 pi 440 / 48000 of its 16000 level, about 920; while the
+  // restarted tone sounds over the fading one, two of them. A cut would jump by up to 16000.
+  int steepest = 0;
+  for (std::size_t i = 1; i < sound.samples.size(); ++i)
+    steepest = std::max(steepest, std::abs(sound.samples[i] - sound.samples[i - 1]));
+  EXPECT_LT(steepest, 2000);
+}
+
 TEST_F(OpenAlAudioBackendTest, AClipThatCannotBeReadIsReportedOnceAndStaysSilent) {
   std::shared_ptr<engine::OpenAlAudioBackend> backend = engine::OpenAlAudioBackend::Open(folder);
   ASSERT_NE(backend, nullptr);
