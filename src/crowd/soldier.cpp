@@ -160,7 +160,8 @@ void Soldier::Die() {
     splash->transform().Detach();
   }
   PlayTrace::Emit("death", {{"kind", "soldier"}});
-  if (soldierDiedEvent) soldierDiedEvent->RaiseEvent();
+  // After the win the crowd pours into the tower, which has its own chime: no death sound then.
+  if (soldierDiedEvent && soldierState != SoldierState::Complete) soldierDiedEvent->RaiseEvent();
   world().Destroy(gameObject());
 }
 

@@ -38,7 +38,7 @@ class Soldier : public engine::Component {
   engine::Ref<HitFlash> hitFlash;           // the model's flash when struck (optional)
   GameEvent* soldierAddedEvent = nullptr;   // raised when copies are made
   GameEvent* soldierAttackEvent = nullptr;  // raised every frame of attacking
-  GameEvent* soldierDiedEvent = nullptr;    // raised when the soldier dies
+  GameEvent* soldierDiedEvent = nullptr;    // raised when the soldier dies before the win
   float lookAngle = 0.0f;                   // heading sweep of free running, radians
 
   // Makes `amount` copies at this soldier's position, each marked as having passed the gate, as

@@ -79,6 +79,19 @@ TEST(Soldier, DyingShowsTheSplashDetachedSoThatItOutlivesTheSoldier) {
   EXPECT_FALSE(splash) << "the effect removes itself once shown";
 }
 
+TEST(Soldier, ADeathIsAnnouncedOnceAndNotForTheWinnersPouringIntoTheTower) {
+  CrowdScene scene;
+  std::vector<tc::Soldier*> soldiers =
+      CrowdScene::SoldiersOf(scene.Crowd({CrowdScene::Standing(0, 0), CrowdScene::Standing(1, 0)}));
+  const int& deaths = scene.CountRaises(tc::CrowdEvents::soldierDied);
+  soldiers[0]->Die();
+  soldiers[0]->Die();
+  EXPECT_EQ(deaths, 1);
+  soldiers[1]->LevelCompleteCallback();
+  soldiers[1]->Die();
+  EXPECT_EQ(deaths, 1);
+}
+
 TEST(Soldier, CreateDoublesMakesFreshCopiesThatHavePassedTheGate) {
   CrowdScene scene;
   tc::SoldiersParent& crowd = scene.Crowd({CrowdScene::Standing(0, 0)});

@@ -190,10 +190,11 @@ SynthClip Coin() {
   });
 }
 
-// A star: one bell note (the game raises it star by star); the bell's upper partial fades first.
+// A star: one bell note, C like the jingle (the game raises it star by star up the chord); the
+// bell's upper partial fades first.
 SynthClip Star() {
   return OneShot("star", 0.35, [](double t) {
-    const double f = 1318.5;
+    const double f = 1046.5;
     return std::sin(kTwoPi * f * t) * Envelope(t, 0.002, 0.1) +
            0.3 * std::sin(kTwoPi * 2.0 * f * t) * Envelope(t, 0.002, 0.05) +
            0.2 * std::sin(kTwoPi * 2.76 * f * t) * Envelope(t, 0.002, 0.025);

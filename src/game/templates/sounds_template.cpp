@@ -30,7 +30,7 @@ struct SoundValues {
   engine::AudioClip death{"death", 0.4f};
   int deathVoices = 3;
   float deathVolume = 0.7f;
-  // Star notes climb a major chord: root, third, fifth.
+  // Star notes climb the jingle's chord: root, third, fifth.
   engine::AudioClip star{"star", 0.35f};
   float starPitches[3] = {1.0f, 1.26f, 1.5f};
   float starVolume = 0.5f;
