@@ -231,15 +231,17 @@ SynthClip Death() {
 }
 
 // Digging: a dry scrape in three strokes; each swells and dies away, so the loop turns on silence.
-// The noise is driven into a soft limit: gritty, and steady enough to be heard at a low peak.
+// The noise is driven into a soft limit, gritty and steady enough to be heard at a low peak, and
+// filtered again to take off the top the limit adds.
 SynthClip DigLoop() {
   constexpr double kStroke = 0.32;
   BandNoise scrape(0xd16d16u, 1400.0, 0.8, 4000.0);
-  return Loop("dig_loop", 3 * kStroke, 0.0, [scrape](double t) mutable {
+  Biquad top = Biquad::LowPass(4000.0, 0.707);
+  return Loop("dig_loop", 3 * kStroke, 0.0, [scrape, top](double t) mutable {
     const double strength[] = {1.0, 0.75, 0.9};
     const int stroke = std::min(2, static_cast<int>(t / kStroke));
     const double swell = std::pow(std::sin(std::numbers::pi * (t - stroke * kStroke) / kStroke), 2.0);
-    return std::tanh(6.0 * scrape.Next()) * swell * strength[stroke];
+    return top.Next(std::tanh(6.0 * scrape.Next())) * swell * strength[stroke];
   });
 }
 
