@@ -167,7 +167,7 @@ void MOXBridge::InitFallsBanner(const std::string& adId, std::int32_t param, std
 }
 void MOXBridge::ShowFallsBanner(std::int32_t param) { Call("showWaterFallBannerAd", {param}); }
 void MOXBridge::CloseFallsBanner(std::int32_t param) {
-  engine::Log("关闭banner");
+  engine::LogDebug("关闭banner");
   Call("closeWaterFallBannerAd", {param});
 }
 

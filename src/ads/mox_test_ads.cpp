@@ -112,6 +112,6 @@ void MOXTestAds::CloseNativeInterstitial() {
     world().SendMessage(manager->gameObject(), "NativeInterstitialClose", std::to_string(nowNativeInterstitialParam));
 }
 
-void MOXTestAds::PlayVideo() { engine::Log("播放"); }
+void MOXTestAds::PlayVideo() { engine::LogDebug("播放"); }
 
 }  // namespace tc

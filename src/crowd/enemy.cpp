@@ -100,7 +100,7 @@ void Enemy::TakeDamage() {
 
 void Enemy::Die() {
   ++n;
-  engine::Log("Die:");
+  engine::LogDebug("Die:");
   if (n == 1) PlayTrace::Emit("death", {{"kind", "enemy"}});
   const glm::vec3 screenPoint = engine::Camera::Main(world())->WorldToScreenPoint(transform().position());
   InstCoins(screenPoint);

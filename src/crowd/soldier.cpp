@@ -147,7 +147,7 @@ void Soldier::TakeDamage() {
   health -= damage;
   if (hitFlash) hitFlash->Flash();
 #ifndef NDEBUG
-  engine::Log("A" + engine::ShortestText(damage));
+  engine::LogDebug("A" + engine::ShortestText(damage));
 #endif
   if (health <= 0.0f) Die();
 }

@@ -38,7 +38,7 @@ void BoxManager::WatchAd() {
 
 void BoxManager::Awake() {
   downTime = world().prefs().GetFloat(StoredKeys::kDTime, StoredKeys::kDTimeDefault);
-  engine::Log("DD" + engine::ShortestText(downTime));
+  engine::LogDebug("DD" + engine::ShortestText(downTime));
   downTimeText->text = GetTime(downTime);
 }
 
@@ -54,7 +54,7 @@ void BoxManager::Update() {
 void BoxManager::OnApplicationPause(bool /*paused*/) { StoreTimeLeft(); }
 
 void BoxManager::OnApplicationQuit() {
-  engine::Log("D" + engine::ShortestText(downTime));
+  engine::LogDebug("D" + engine::ShortestText(downTime));
   StoreTimeLeft();
 }
 

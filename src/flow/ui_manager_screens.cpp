@@ -83,7 +83,7 @@ void UIManager::SetMenu() {
 
 void UIManager::SetGame() {
   RequestAd("nat");
-  engine::Log(std::to_string(StoredPrefsManager::GetLevel()));
+  engine::LogDebug(std::to_string(StoredPrefsManager::GetLevel()));
   ShowScreen(*this, GameState::GAME, GAME.get());
   onGameSet.Raise();
   if (progressBar) progressBar->SetValue(0.0f);
@@ -100,7 +100,7 @@ void UIManager::SetLevelComplete(int starsCount) {
 void UIManager::SetGameover() {
   ShowScreen(*this, GameState::GAMEOVER, GAMEOVER.get());
   const int step = StoredStep();
-  engine::Log(std::to_string(step));
+  engine::LogDebug(std::to_string(step));
   if (step != 0) {
     RequestNativeThenPatch();
   } else {

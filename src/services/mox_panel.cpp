@@ -135,7 +135,7 @@ void MOXPanel::Adapt() {
 }
 
 void MOXPanel::ClosePanel() {
-  engine::Log("ccc");
+  engine::LogDebug("ccc");
   gameObject().SetActive(false);
 }
 

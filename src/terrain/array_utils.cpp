@@ -45,7 +45,7 @@ Array2D<float> ArrayUtils::OneDimensionalArrayToTwoDimensionalArray(const std::v
 
 std::vector<std::int32_t> ArrayUtils::TwoDimensionalArrayToOneDimensionalArray(const Array2D<std::int32_t>& square) {
   const size_t count = static_cast<size_t>(square.GetLength(0)) * square.GetLength(1);
-  engine::Log("Array size : " + std::to_string(count));
+  engine::LogDebug("Array size : " + std::to_string(count));
   return ToFlat(square);
 }
 

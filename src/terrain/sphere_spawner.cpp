@@ -20,7 +20,7 @@ engine::Routine SphereSpawner::Spawn() {
 }
 
 void SphereSpawner::SpawnOne() {
-  engine::Log("fz");
+  engine::LogDebug("fz");
   engine::World& w = world();
   engine::GameObject& sphere =
       w.Instantiate(sphereTemplate, engine::Placement{.position = transform().position(), .parent = &gameObject()});

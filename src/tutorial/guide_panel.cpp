@@ -63,14 +63,14 @@ void GuidePanel::ShowHint(int step) {
 }
 
 void GuidePanel::Step0() {
-  engine::Log("Step0");
+  engine::LogDebug("Step0");
   ShowHint(0);
   guideController->Guide(*canvas, RectOf(retryutton), GuideType::Rect, kStartScale, 0.3f, TranslateType::Direct,
                          kNoMoveTime);
 }
 
 void GuidePanel::Step1() {
-  engine::Log("Step1");
+  engine::LogDebug("Step1");
   ShowHint(1);
   guideController->Guide(*canvas, RectOf(coinButton), GuideType::Rect, kStartScale, 0.3f, TranslateType::Direct,
                          kNoMoveTime);

@@ -10,6 +10,7 @@
 #include "game/headless/headless_game.h"
 #include "game/level_file.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -110,6 +111,26 @@ TEST(HeadlessGame, ANewPlayersFirstSessionEndsOnTheNextLevelWithTheTutorialDone)
   EXPECT_EQ(play.outcome["popLevel"], 2);
   // 70 from the coin offer, 20 + 50 for the two crowd upgrades, 10 for each of the three guards.
   EXPECT_EQ(play.outcome["coins"], 30);
+}
+
+TEST(HeadlessGame, APlayersConsoleStaysQuietThroughAFirstSessionAndAWonLevel) {
+  std::vector<std::string> shown, debug;
+  engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+    (level == engine::LogLevel::Debug ? debug : shown).emplace_back(line);
+  });
+  tc::GameOptions firstSession;
+  firstSession.scriptFile = std::string(TC_TEST_DATA_DIR) + "/game/first_session.jsonl";
+  firstSession.seconds = 27;
+  tc::GameOptions wonLevel;
+  wonLevel.level = 0;
+  wonLevel.solution = true;
+  wonLevel.seconds = 30;
+  for (const tc::GameOptions& options : {firstSession, wonLevel}) EXPECT_EQ(RunGame(options).exitCode, 0);
+  engine::SetLogSink({});
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  // The plain lines are still there for whoever debugs.
+  for (const char* line : {"Die:", "Step0", "Step1", "DD600"})
+    EXPECT_NE(std::find(debug.begin(), debug.end(), line), debug.end()) << line;
 }
 
 TEST(HeadlessGame, AScriptsPixelsPlayTheSameOnAScreenOfAnotherSize) {
