@@ -54,7 +54,6 @@ void SoldiersParent::RemoveSoldiersOffTheGround() {
 }
 
 void SoldiersParent::Update() {
-  if (world().input().KeyWentDown(engine::Key::D)) DoubleSold();
   // A soldier past the rim or below the level never comes back: it dies as at a subtractor, so a
   // crowd that walks away ends the game instead of leaving it running for ever.
   RemoveSoldiersOffTheGround();

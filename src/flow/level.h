@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/core/level_events.h"
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
 #include "terrain/terrain_generator_data.h"
@@ -12,6 +13,11 @@ namespace tc {
 // through LevelEvents::onLevelComplete, that all of them are empty.
 class Level : public engine::Component {
  public:
+  // The level-complete event under the level's own name; the event itself lives in LevelEvents,
+  // so the crowd can join it without depending on levels.
+  using OnLevelComplete = LevelEvents::OnLevelComplete;
+  static constexpr OnLevelComplete& onLevelComplete = LevelEvents::onLevelComplete;
+
   // The level's saved ground.
   std::shared_ptr<const TerrainGeneratorData> levelData;
   // Nodes whose children are the level's enemies; the level is won when none has a child left.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/core/level_events.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -13,6 +14,10 @@ class TerrainGenerator;
 // and has the ground built from that level's data, then tells LevelEvents::onLevelInstantiated.
 class LevelManager : public engine::Component {
  public:
+  // The level-placed event under the spawner's own name; it lives in LevelEvents (see Level).
+  using OnLevelInstantiated = LevelEvents::OnLevelInstantiated;
+  static constexpr OnLevelInstantiated& onLevelInstantiated = LevelEvents::onLevelInstantiated;
+
   // Builds the ground from a level's data.
   engine::Ref<TerrainGenerator> terrainGenerator;
   // Names of the level templates in play order (each root carries a Level); at least one.

@@ -43,10 +43,6 @@ void UIManager::Awake() {
   if (doubleAttButton) doubleAttButton->interactable = true;
 }
 
-void UIManager::Update() {
-  if (world().input().KeyWentDown(engine::Key::C)) SetLevelComplete(3);
-}
-
 void UIManager::UpdateCoins() {
   const std::string text = Utils::FormatAmountString(GameFlow::COINS);
   // A scene without screens (headless play) has no labels to fill.

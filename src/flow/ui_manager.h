@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "flow/core/game_flow.h"
 #include "flow/core/game_state.h"
 #include "flow/orientation.h"
 #include "platform/core/component.h"
@@ -35,6 +36,20 @@ class UIManager : public engine::Component {
   using UpdateProgressBarDelegate = engine::StaticEvent<float>;
   using OnNextLevelButtonPressed = engine::StaticEvent<>;
   using OnRetryButtonPressed = engine::StaticEvent<>;
+  using SetLevelCompleteDelegate = GameFlow::SetLevelCompleteDelegate;
+  using SetGameoverDelegate = GameFlow::SetGameoverDelegate;
+
+  // The game-wide state under the manager's own names: the same values and requests as
+  // GameFlow's, which the crowd reads and raises without depending on the screens.
+  static constexpr GameState& gameState = GameFlow::gameState;
+  static constexpr std::int32_t& COINS = GameFlow::COINS;
+  static constexpr std::int32_t& att = GameFlow::att;
+  static constexpr SetLevelCompleteDelegate& setLevelCompleteDelegate = GameFlow::setLevelCompleteDelegate;
+  static constexpr SetGameoverDelegate& setGameoverDelegate = GameFlow::setGameoverDelegate;
+  static bool IsGame() { return GameFlow::IsGame(); }
+  static bool IsLevelComplete() { return GameFlow::IsLevelComplete(); }
+  static bool IsGameover() { return GameFlow::IsGameover(); }
+  static void AddCoins(std::int32_t amount) { GameFlow::AddCoins(amount); }
 
   // The registered manager; reads empty once it has been destroyed.
   static engine::Ref<UIManager> instance;
@@ -135,8 +150,6 @@ class UIManager : public engine::Component {
   // Switches the banner on, asks for the floating advertisement, joins the requests and shows
   // the menu.
   void Start() override;
-  // The keyboard's C finishes the level at once, whatever the state (a desktop shortcut).
-  void Update() override;
 };
 
 }  // namespace tc

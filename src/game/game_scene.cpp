@@ -1,5 +1,6 @@
 #include "game/game_scene.h"
 
+#include "crowd/debug_keys.h"
 #include "crowd/dig_sound.h"
 #include "crowd/dig_trail.h"
 #include "crowd/raycaster.h"
@@ -48,6 +49,7 @@ void BuildGameScene(engine::World& world, const std::vector<std::string>& levelT
   auto& tester = world.CreateObject("Tester").AddComponent<Tester>();
   tester.levelCompleteEvent = &CrowdEvents::testLevelComplete;
   tester.clickEvent = &CrowdEvents::testClick;
+  world.CreateObject("DebugKeys").AddComponent<DebugKeys>();
 #endif
 }
 

@@ -77,7 +77,7 @@ TEST_F(CrowdRoot, DoublingCopiesEverySoldierOnceWhereItStands) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(PositionOfChild(crowd, 7 + i), PositionOfChild(crowd, i));
   world.input().QueueKeyDown(engine::Key::D);
   Frames(1);
-  EXPECT_EQ(childCount(crowd), 28);
+  EXPECT_EQ(childCount(crowd), 14) << "the D key belongs to the debugging aids, not to the crowd";
 }
 
 TEST_F(CrowdRoot, TheLastSoldierGoneDuringPlayAsksForGameOverFromTheNextFrame) {

@@ -138,17 +138,13 @@ TEST_F(UIManagerTest, EachRequestReachesItsHandlerWhichSetsTheStateAndRaisesItsE
   EXPECT_FLOAT_EQ(bar.value(), 0.25f);
 }
 
-TEST_F(UIManagerTest, TheKeyCFinishesTheLevelWithThreeStarsFromAnyState) {
-  MakeManager();
-  std::vector<int> stars;
-  UIManager::onLevelCompleteSet.Subscribe([&](int count) { stars.push_back(count); });
-  GameFlow::gameState = GameState::SHOP;
+TEST_F(UIManagerTest, TheKeyCLeavesTheScreensAloneOutsideTheDebuggingAids) {
+  MakeManager().ConfigureDelegates();
   world.Step(0.02f);
-  EXPECT_TRUE(stars.empty());
+  GameFlow::gameState = GameState::GAME;
   world.input().QueueKeyDown(engine::Key::C);
   world.Step(0.02f);
-  EXPECT_EQ(GameFlow::gameState, GameState::LEVELCOMPLETE);
-  EXPECT_EQ(stars, std::vector<int>{3});
+  EXPECT_EQ(GameFlow::gameState, GameState::GAME);
 }
 
 TEST_F(UIManagerTest, WithTwoManagersTheFirstStaysRegisteredAndARequestRunsBoth) {

@@ -6,6 +6,8 @@
 
 #include "ads/mox_init.h"
 #include "crowd/game_event_listener.h"
+#include "crowd/soldier.h"
+#include "flow/core/game_flow.h"
 #include "flow/ui_manager.h"
 #include "game/game_scene.h"
 #include "game/level_file.h"
@@ -79,6 +81,23 @@ TEST_F(GameScene, TheMusicIsMadeOnceAndPlaysOnAcrossSceneLoads) {
   for (const engine::AudioSource* s : world.FindObjectsOfType<engine::AudioSource>()) copies += s->clip->name == "music" ? 1 : 0;
   EXPECT_EQ(copies, 1);
   EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(GameScene, TheKeysCAndDFinishTheLevelAndDoubleTheCrowdOnlyInBuildsWithTheDebuggingTools) {
+  const size_t soldiers = world.FindObjectsOfType<Soldier>().size();
+  ASSERT_GT(soldiers, 0u);
+  world.input().QueueKeyDown(engine::Key::D);
+  world.Step(kFrame);
+  world.Step(kFrame);
+  world.input().QueueKeyDown(engine::Key::C);
+  world.Step(kFrame);
+#ifdef TC_DEBUG_TOOLS
+  EXPECT_EQ(world.FindObjectsOfType<Soldier>().size(), 2 * soldiers);
+  EXPECT_EQ(GameFlow::gameState, GameState::LEVELCOMPLETE);
+#else
+  EXPECT_EQ(world.FindObjectsOfType<Soldier>().size(), soldiers);
+  EXPECT_EQ(GameFlow::gameState, GameState::MENU);
+#endif
 }
 
 }  // namespace
