@@ -2,10 +2,12 @@
 
 #include <array>
 #include <set>
+#include <sstream>
 
 #include "ads/ad_data_variant.h"
 #include "ads/asset_identity.h"
 #include "ads/json_record_reader.h"
+#include "ads/mox_log.h"
 #include "platform/core/log.h"
 
 namespace tc {
@@ -87,7 +89,7 @@ std::optional<engine::Json> ParseJson(std::string_view text, std::string_view fi
 
 }  // namespace
 
-std::string AdAssetLoader::ChannelFolder(Channel channel) { return "ads/Init/" + NameOf(channel); }
+std::string AdAssetLoader::ChannelFolder(Channel channel) { return "Ad/Init/" + NameOf(channel); }
 
 std::optional<AdAssetFile> AdAssetLoader::ParseAdAsset(std::string_view text, std::string_view fileName,
                                                        std::string& error) {
@@ -131,9 +133,11 @@ std::optional<MOXAdEditor> AdAssetLoader::ParseSettings(std::string_view text, s
   }
   // A refresh every frame would ask the native side for a banner sixty times a second.
   if (settings.isRefresh && !(settings.setBannerIntervalTime >= kShortestBannerInterval)) {
-    error = std::string(fileName) + ": field \"setBannerIntervalTime\": must be at least " +
-            std::to_string(static_cast<int>(kShortestBannerInterval)) + " second while isRefresh is true";
-    return std::nullopt;
+    std::ostringstream line;
+    line << fileName << ": setBannerIntervalTime " << settings.setBannerIntervalTime << " s taken as "
+         << kShortestBannerInterval << " s";
+    MOXLog(settings.isLog, line.str());
+    settings.setBannerIntervalTime = kShortestBannerInterval;
   }
   // The switch request stands the game still: its limits must be real limits.
   for (const auto& [name, value] : {std::pair<const char*, float>{"switchConnectSeconds", settings.switchConnectSeconds},
@@ -149,6 +153,16 @@ std::optional<MOXAdEditor> AdAssetLoader::ParseSettings(std::string_view text, s
     return std::nullopt;
   }
   return settings;
+}
+
+std::optional<Channel> AdAssetLoader::ParseSettingsChannel(std::string_view text) {
+  std::string ignored;
+  const std::optional<engine::Json> json = ParseJson(text, "", ignored);
+  if (!json || !json->is_object()) return std::nullopt;
+  const auto found = json->find("channel");
+  Channel channel = Channel::NONE;
+  if (found == json->end() || json_record_detail::Read(*found, channel)) return std::nullopt;
+  return channel;
 }
 
 std::vector<AdData> AdAssetLoader::LoadChannel(Channel channel) const { return LoadFolder(ChannelFolder(channel)); }

@@ -27,7 +27,7 @@ class AdAssetLoader {
  public:
   // The settings file, relative to the assets root.
   static constexpr std::string_view kSettingsFile = "ads/settings.json";
-  // The folder of a channel's placement assets, relative to the assets root: "ads/Init/" + name.
+  // The folder of a channel's placement assets, relative to the assets root: "Ad/Init/" + name.
   static std::string ChannelFolder(Channel channel);
 
   explicit AdAssetLoader(engine::Resources resources) : resources_(std::move(resources)) {}
@@ -45,8 +45,12 @@ class AdAssetLoader {
   // Parses one placement asset's text; on failure returns nothing and sets error to a line that
   // names the file and the field.
   static std::optional<AdAssetFile> ParseAdAsset(std::string_view text, std::string_view fileName, std::string& error);
-  // Parses the settings text; on failure returns nothing and sets error as above.
+  // Parses the settings text; on failure returns nothing and sets error as above. A banner
+  // interval under 1 second while refresh is on is taken as 1 second, with a kit log line.
   static std::optional<MOXAdEditor> ParseSettings(std::string_view text, std::string_view fileName, std::string& error);
+  // The channel a settings text names, read on its own: what the build was made for even when the
+  // rest of the file is refused. Nothing when the text names no readable channel.
+  static std::optional<Channel> ParseSettingsChannel(std::string_view text);
 
  private:
   engine::Resources resources_;

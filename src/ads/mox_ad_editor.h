@@ -24,6 +24,9 @@ struct MOXAdEditor {
   // A pausing advertisement whose close report has not come after this many real seconds
   // releases game time anyway.
   float pauseLimitSeconds = 30.0f;
+  // False when these are the defaults standing in for a settings file that could not be read:
+  // then nothing may pay out at once as a build without ad platform does.
+  bool settingsLoaded = true;
 
   bool operator==(const MOXAdEditor&) const = default;
 };

@@ -32,6 +32,7 @@ void MOXAdManager::Awake() {
   testAds = settings.testAds;
   isLog = settings.isLog;
   pauseLimitSeconds = settings.pauseLimitSeconds;
+  settingsLoaded = settings.settingsLoaded;
 
   ShowLog("current version " + std::string(MOXConfig::Version));
 

@@ -48,6 +48,8 @@ class MOXAdManager : public engine::Component {
   float setBannerIntervalTime = 0.0f;
   bool testAds = false;
   bool isLog = false;
+  // False when the settings file could not be read (see MOXAdEditor).
+  bool settingsLoaded = true;
   // Real seconds after which a pausing advertisement without close report releases game time.
   float pauseLimitSeconds = 30.0f;
   // The settings asset, set on the template.
@@ -101,14 +103,15 @@ class MOXAdManager : public engine::Component {
 
   // ---- show policy
   // A request of the game: granted at once without ad platform, else through the placement's rules.
-  // failCallBack is accepted and never called.
+  // failCallBack runs when the request comes to nothing: refused by the rules, a key without
+  // record, a rewarded video that fails, or any request while the settings did not load.
   void ShowAD(const std::string& key, AdCallback callBack, AdCallback failCallBack);
   // Applies the first-time lock, interval counting and delay to a request of the key.
-  void ShowAdData(const std::string& key, AdCallback callBack);
+  void ShowAdData(const std::string& key, AdCallback callBack, AdCallback failCallBack = {});
   // Waits the delay in game seconds, then requests the record.
-  engine::Routine DelayTimeAd(float time, Record showAdData, AdCallback callBack);
+  engine::Routine DelayTimeAd(float time, Record showAdData, AdCallback callBack, AdCallback failCallBack = {});
   // Applies the pause, cool-down and removal key, then carries out the record's operation.
-  void RequestAd(const Record& adShow, std::int32_t param, AdCallback callBack);
+  void RequestAd(const Record& adShow, std::int32_t param, AdCallback callBack, AdCallback failCallBack = {});
   // The banner switch: the key and whether it is on.
   const std::pair<std::string, bool>& ShowBannerAble() const { return showBannerAble; }
   // Switches the banner of the key on or off, closing the current one first.
@@ -121,8 +124,8 @@ class MOXAdManager : public engine::Component {
   void AdRefreshPool();
 
   // ---- rewarded videos and closes
-  // Starts a rewarded video and parks the callback under its handle.
-  void ShowRewardVideo(std::int32_t param, AdCallback callBack, bool isFalls);
+  // Starts a rewarded video and parks both callbacks under its handle.
+  void ShowRewardVideo(std::int32_t param, AdCallback callBack, bool isFalls, AdCallback failCallBack = {});
   // A rewarded video was watched to the end: pays its callback once.
   void RewardVideo(const std::string& param);
   // A rewarded video became ready.
@@ -155,7 +158,8 @@ class MOXAdManager : public engine::Component {
   void InitialiseOnNativeSide(AdData& ad);
   // Closes the current banner by its type (on the device) or closes the placeholder banner.
   void CloseCurrentBanner();
-  void Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback resumeAction);
+  void Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback failCallBack,
+               AdCallback resumeAction);
   // Opens one pause (game time held at zero until every open pause has ended) and returns the
   // action that ends it; ending a pause twice does nothing.
   AdCallback OpenPause(std::int32_t param);

@@ -21,10 +21,11 @@ std::optional<std::int32_t> ParseHandle(const std::string& param) {
 
 }  // namespace
 
-void MOXAdManager::ShowRewardVideo(std::int32_t param, AdCallback callBack, bool isFalls) {
+void MOXAdManager::ShowRewardVideo(std::int32_t param, AdCallback callBack, bool isFalls, AdCallback failCallBack) {
   if (isFalls) moxBridge->ShowFallsRewardVideo(param);
   else moxBridge->ShowRewardVideo(param);
   rewardCompleteDict[param] = std::move(callBack);
+  rewardFailDict[param] = std::move(failCallBack);
 }
 
 void MOXAdManager::RewardVideo(const std::string& param) {
@@ -35,6 +36,8 @@ void MOXAdManager::RewardVideo(const std::string& param) {
   // Forget the entry before paying, so a callback that requests again parks a fresh one.
   const AdCallback callBack = std::move(entry->second);
   rewardCompleteDict.erase(entry);
+  // A watched video can no longer fail.
+  rewardFailDict.erase(*handle);
   if (callBack) callBack();
 }
 

@@ -33,15 +33,26 @@ bool IsInterstitialKind(ShowAdType type) {
 
 }  // namespace
 
-void MOXAdManager::ShowAD(const std::string& key, AdCallback callBack, AdCallback /*failCallBack*/) {
+void MOXAdManager::ShowAD(const std::string& key, AdCallback callBack, AdCallback failCallBack) {
   if (channel == Channel::NONE) {
+    // Defaults standing in for unread settings are no build without ad platform: a reward granted
+    // here would be a reward for nothing.
+    if (!settingsLoaded) {
+      ShowLog("kit settings not loaded: " + key + " refused");
+      if (failCallBack) failCallBack();
+      return;
+    }
     if (callBack) callBack();
     return;
   }
-  ShowAdData(key, std::move(callBack));
+  ShowAdData(key, std::move(callBack), std::move(failCallBack));
 }
 
-void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
+void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack, AdCallback failCallBack) {
+  // Whatever the rules hold back never reports from the native side, so the caller learns it here.
+  const auto heldBack = [&failCallBack] {
+    if (failCallBack) failCallBack();
+  };
   Record rec;
   if (const Record* working = adParamPool.find(key)) {
     rec = *working;
@@ -49,6 +60,7 @@ void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
     rec = SearchAdParam(key);
     if (!rec) {
       ShowLog("error!!!!! the key is null");
+      heldBack();
       return;
     }
     adParamPool.set(key, rec);
@@ -56,7 +68,7 @@ void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
   }
 
   if (rec->isClose) {
-    StartRoutine(DelayTimeAd(0.0f, rec, std::move(callBack)));
+    StartRoutine(DelayTimeAd(0.0f, rec, std::move(callBack), std::move(failCallBack)));
     return;
   }
 
@@ -73,6 +85,7 @@ void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
       ShowLog("lock!!!，open timekeeper");
       CDTimePool.set(rec->key, static_cast<float>(rec->CDTime));
     }
+    heldBack();
     return;
   }
 
@@ -82,25 +95,26 @@ void MOXAdManager::ShowAdData(const std::string& key, AdCallback callBack) {
       if (*skipsLeft != 0) {
         ShowLog("lock!!! , number of intervals - 1.");
         *skipsLeft -= 1;
+        heldBack();
         return;
       }
       ShowLog("unlock!!! , show advertisement.");
       if (rec->stopInterval) rec->isInterval = false;
     }
-    StartRoutine(DelayTimeAd(delay, rec, std::move(callBack)));
+    StartRoutine(DelayTimeAd(delay, rec, std::move(callBack), std::move(failCallBack)));
     intervalPool.set(key, rec->interval);
     return;
   }
-  StartRoutine(DelayTimeAd(delay, rec, std::move(callBack)));
+  StartRoutine(DelayTimeAd(delay, rec, std::move(callBack), std::move(failCallBack)));
 }
 
-engine::Routine MOXAdManager::DelayTimeAd(float time, Record showAdData, AdCallback callBack) {
+engine::Routine MOXAdManager::DelayTimeAd(float time, Record showAdData, AdCallback callBack, AdCallback failCallBack) {
   // Even without delay the request is made in a later frame, never inside the caller's call.
   co_await engine::WaitSeconds{time};
-  RequestAd(showAdData, showAdData->param, std::move(callBack));
+  RequestAd(showAdData, showAdData->param, std::move(callBack), std::move(failCallBack));
 }
 
-void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallback callBack) {
+void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallback callBack, AdCallback failCallBack) {
   if (!adShow) {
     ShowLog("error !!!!!! request losed");
     return;
@@ -121,6 +135,7 @@ void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallbac
           // Not shown, so not paused: the pause is withdrawn without resuming anything.
           if (opened) openPauses.erase(*opened);
           isPause = !openPauses.empty();
+          if (failCallBack) failCallBack();
           return;
         }
         ShowLog("无间隔 ，弹出 ，开始计时");
@@ -133,10 +148,11 @@ void MOXAdManager::RequestAd(const Record& adShow, std::int32_t param, AdCallbac
     }
   }
   if (adShow->isRemoveKey) adRefreshPool.erase(adShow->removeKey);
-  Perform(*adShow, param, std::move(callBack), std::move(resumeAction));
+  Perform(*adShow, param, std::move(callBack), std::move(failCallBack), std::move(resumeAction));
 }
 
-void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback resumeAction) {
+void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallback callBack, AdCallback failCallBack,
+                           AdCallback resumeAction) {
   MOXBridge& bridge = *moxBridge;
   const bool show = !adShow.isClose;
   switch (adShow.showAdType) {
@@ -154,7 +170,7 @@ void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallba
       bridge.ShowInterstitialAd(param);
       break;
     case ShowAdType::showRewardVideo:
-      if (show) ShowRewardVideo(param, std::move(callBack), false);
+      if (show) ShowRewardVideo(param, std::move(callBack), false, std::move(failCallBack));
       break;
     case ShowAdType::showNativeInterstitialAd:
     case ShowAdType::showNativeInterstitialTemplate:
@@ -173,7 +189,9 @@ void MOXAdManager::Perform(const MOXShowAD& adShow, std::int32_t param, AdCallba
       ParkResume(nativeInterstitialClosePauseDict, param, std::move(resumeAction));
       bridge.ShowFallsInterstitial(param);
       break;
-    case ShowAdType::showFallsRewardVideo: ShowRewardVideo(param, std::move(callBack), true); break;
+    case ShowAdType::showFallsRewardVideo:
+      ShowRewardVideo(param, std::move(callBack), true, std::move(failCallBack));
+      break;
     case ShowAdType::showFallsFloat: bridge.ShowFallsIcon(param); break;
     case ShowAdType::closeFallsFloat: bridge.CloseFallsIcon(param); break;
     case ShowAdType::showFallsPatch: bridge.ShowFallsPatch(param); break;
@@ -254,8 +272,10 @@ void MOXAdManager::EndOverduePauses() {
     if (!entry) continue;
     entry->seconds += dt;
     if (entry->seconds < pauseLimitSeconds) continue;
-    engine::LogWarning("mox:::no close report for advertisement " + std::to_string(entry->param) + " within " +
-                       DecimalText(pauseLimitSeconds) + " s: game time released");
+    ShowLog("no close report for advertisement " + std::to_string(entry->param) + " within " +
+            DecimalText(pauseLimitSeconds) + " s: game time released");
+    // A frozen game is the player's problem whatever the kit's logging says.
+    engine::LogWarning("game time released: an advertisement held it for " + DecimalText(pauseLimitSeconds) + " s");
     EndPause(pause);
   }
 }

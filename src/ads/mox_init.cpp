@@ -3,7 +3,8 @@
 #include "ads/ad_asset_loader.h"
 #include "ads/mox_ad_manager.h"
 #include "ads/mox_bridge.h"
-#include "ads/mox_log.h"
+#include "ads/enum_names.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "services/mox_tools.h"
 
@@ -28,8 +29,13 @@ void MOXInit::Install(engine::World& world) { Install(world, ReadSettings(world.
 MOXAdEditor MOXInit::ReadSettings(const engine::Resources& resources) {
   std::string error;
   if (std::optional<MOXAdEditor> settings = AdAssetLoader(resources).LoadSettings(error)) return *settings;
-  const MOXAdEditor defaults;
-  MOXLog(defaults.isLog, "kit settings not loaded: " + error);
+  MOXAdEditor defaults;
+  defaults.settingsLoaded = false;
+  if (const std::optional<std::string> text = resources.ReadText(resources.PathOf(std::string(AdAssetLoader::kSettingsFile))))
+    defaults.channel = AdAssetLoader::ParseSettingsChannel(*text).value_or(Channel::NONE);
+  // Shown whatever the kit's logging says: a build without its settings shows no advertisement.
+  engine::LogError("kit settings not loaded: " + error + "; channel " + NameOf(defaults.channel) +
+                   " with default settings, and nothing pays out without an advertisement");
   return defaults;
 }
 

@@ -106,15 +106,30 @@ TEST(AdAssetLoaderTest, ReadsSettingsAndRejectsUnknownOrMistypedFields) {
   EXPECT_THAT(error, HasSubstr(R"(settings.json: unknown field "isLogging")"));
   EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"setBannerIntervalTime": "30"})", "settings.json", error));
   EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": expected a number)"));
-  for (const char* interval : {"0", "-5", "0.5"}) {
-    EXPECT_FALSE(AdAssetLoader::ParseSettings(std::string(R"({"isRefresh": true, "setBannerIntervalTime": )") +
-                                                  interval + "}",
-                                              "settings.json", error));
-    EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": must be at least 1 second while isRefresh is true)"));
-  }
-  EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"isRefresh": true})", "settings.json", error));
   EXPECT_FALSE(AdAssetLoader::ParseSettings(R"({"setBannerIntervalTime": 1e39})", "settings.json", error));
   EXPECT_THAT(error, HasSubstr(R"(field "setBannerIntervalTime": expected a 32-bit number, found 1e+39)"));
+}
+
+TEST(AdAssetLoaderTest, ABannerIntervalUnderOneSecondWithRefreshOnIsTakenAsOneSecondWithAKitLine) {
+  std::string error;
+  for (const char* interval : {"0", "-5", "0.5"}) {
+    for (const bool isLog : {true, false}) {
+      engine::LogCapture log;
+      const std::string text = std::string(R"({"isRefresh": true, "isLog": )") + (isLog ? "true" : "false") +
+                               R"(, "setBannerIntervalTime": )" + interval + "}";
+      const auto settings = AdAssetLoader::ParseSettings(text, "settings.json", error);
+      ASSERT_TRUE(settings) << text << ": " << error;
+      EXPECT_EQ(settings->setBannerIntervalTime, 1.0f);
+      EXPECT_EQ(log.Count("mox:::settings.json: setBannerIntervalTime " + std::string(interval) + " s taken as 1 s"),
+                isLog ? 1 : 0)
+          << text;
+      EXPECT_EQ(log.lines().size(), isLog ? 1u : 0u);
+    }
+  }
+  // Without refresh the interval is never used, so it stays as written.
+  EXPECT_EQ(AdAssetLoader::ParseSettings(R"({"setBannerIntervalTime": 0.5})", "settings.json", error)
+                ->setBannerIntervalTime,
+            0.5f);
 }
 
 TEST(AdAssetLoaderTest, ReadsTheSwitchServiceAndPauseLimitsAndRefusesLimitsThatDoNotLimit) {
@@ -142,7 +157,7 @@ class AssetFolder : public testing::Test {
  protected:
   AssetFolder() : root(std::filesystem::temp_directory_path() / ("tc_ads_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "ads/Init/OPPO");
+    std::filesystem::create_directories(root / "Ad/Init/OPPO");
   }
   ~AssetFolder() override { std::filesystem::remove_all(root); }
   void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
@@ -151,12 +166,12 @@ class AssetFolder : public testing::Test {
 };
 
 TEST_F(AssetFolder, LoadsInFileNameOrderSkipsABadAssetAndAppliesTheVariantStep) {
-  Write("ads/Init/OPPO/b_variant_param7.json", R"({"type": "OPPOData", "channel": "VIVO", "param": 7})");
-  Write("ads/Init/OPPO/a_variant.json", R"({"type": "OPPOData", "showKey": "nat"})");
-  Write("ads/Init/OPPO/c_bad.json", R"({"type": "OPPOData", "showkey": "x"})");
-  Write("ads/Init/OPPO/d_plain.json", R"({"type": "AdData", "channel": "HUAWEI"})");
-  Write("ads/Init/OPPO/e_variant.json", R"({"type": "HWData"})");
-  Write("ads/Init/OPPO/notes.txt", "not an asset");
+  Write("Ad/Init/OPPO/b_variant_param7.json", R"({"type": "OPPOData", "channel": "VIVO", "param": 7})");
+  Write("Ad/Init/OPPO/a_variant.json", R"({"type": "OPPOData", "showKey": "nat"})");
+  Write("Ad/Init/OPPO/c_bad.json", R"({"type": "OPPOData", "showkey": "x"})");
+  Write("Ad/Init/OPPO/d_plain.json", R"({"type": "AdData", "channel": "HUAWEI"})");
+  Write("Ad/Init/OPPO/e_variant.json", R"({"type": "HWData"})");
+  Write("Ad/Init/OPPO/notes.txt", "not an asset");
 
   engine::LogCapture log;
   const std::vector<AdData> assets = AdAssetLoader(engine::Resources(root)).LoadChannel(Channel::OPPO);
@@ -179,8 +194,8 @@ TEST_F(AssetFolder, LoadsInFileNameOrderSkipsABadAssetAndAppliesTheVariantStep) 
 
 TEST_F(AssetFolder, IdentityNumbersSkipHandlesAuthoredInTheFolder) {
   const std::int32_t next = NextAssetIdentity() + 1;
-  Write("ads/Init/OPPO/a_authored.json", R"({"type": "AdData", "param": )" + std::to_string(next) + "}");
-  Write("ads/Init/OPPO/b_variant.json", R"({"type": "OPPOData"})");
+  Write("Ad/Init/OPPO/a_authored.json", R"({"type": "AdData", "param": )" + std::to_string(next) + "}");
+  Write("Ad/Init/OPPO/b_variant.json", R"({"type": "OPPOData"})");
   const std::vector<AdData> assets = AdAssetLoader(engine::Resources(root)).LoadChannel(Channel::OPPO);
   ASSERT_EQ(assets.size(), 2u);
   EXPECT_EQ(assets[1].param, next + 1);
@@ -197,8 +212,8 @@ TEST_F(AssetFolder, AMissingFolderLoadsNothingAndMissingSettingsAreReported) {
 }
 
 TEST_F(AssetFolder, ANullAdIdIsReadAsNoAdUnitAndOtherNullsAreRejected) {
-  Write("ads/Init/OPPO/a_null_id.json", R"({"type": "OPPOData", "adId": null, "showKey": "nat"})");
-  Write("ads/Init/OPPO/b_null_key.json", R"({"type": "OPPOData", "showKey": null})");
+  Write("Ad/Init/OPPO/a_null_id.json", R"({"type": "OPPOData", "adId": null, "showKey": "nat"})");
+  Write("Ad/Init/OPPO/b_null_key.json", R"({"type": "OPPOData", "showKey": null})");
   engine::LogCapture log;
   const std::vector<AdData> assets = AdAssetLoader(engine::Resources(root)).LoadChannel(Channel::OPPO);
   ASSERT_EQ(assets.size(), 1u);

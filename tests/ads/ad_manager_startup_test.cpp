@@ -54,12 +54,33 @@ TEST_F(StartUp, KitLinesOfAMissingAdIdAndAnUnreadableReportCarryThePrefix) {
   EXPECT_NE(manager().SearchAdParam("b"), nullptr);
 }
 
-TEST_F(StartUp, UnreadableSettingsFallBackToTheDefaultsAndTheirSilentLog) {
-  std::filesystem::create_directories(assets / "ads");
-  std::ofstream(assets / "ads" / "settings.json") << R"({"isLog": "yes"})";
-  const MOXAdEditor settings = MOXInit::ReadSettings(engine::Resources(assets));
-  EXPECT_EQ(settings, MOXAdEditor{});
-  EXPECT_THAT(log.lines(), IsEmpty());
+TEST_F(StartUp, RefusedSettingsSayOneLineKeepTheirChannelAndPayNothingWithoutAnAdvertisement) {
+  struct Case {
+    const char* text;
+    Channel channel;
+  };
+  for (const Case& c : {Case{R"({"channel": "OPPO", "isLog": "yes"})", Channel::OPPO},
+                        Case{R"({"channel": "NOWHERE", "isLog": true})", Channel::NONE}, Case{"{", Channel::NONE}}) {
+    std::filesystem::create_directories(assets / "ads");
+    std::ofstream(assets / "ads" / "settings.json") << c.text;
+    log.Clear();
+    const MOXAdEditor settings = MOXInit::ReadSettings(engine::Resources(assets));
+    EXPECT_EQ(settings.channel, c.channel) << c.text;
+    EXPECT_FALSE(settings.settingsLoaded);
+    ASSERT_EQ(log.lines().size(), 1u) << c.text;
+    EXPECT_THAT(log.lines()[0], testing::StartsWith("kit settings not loaded: "));
+    EXPECT_THAT(log.lines()[0], testing::HasSubstr("settings.json"));
+  }
+
+  Asset(Channel::NONE, R"({"type": "AdData", "adType": "initRewardVideo", "adId": "1", "showKey": "video"})");
+  MOXAdEditor fallback;
+  fallback.settingsLoaded = false;
+  Start(fallback);
+  int paid = 0, failed = 0;
+  MOXGlobal::StartAds().CallAds("video", [&] { ++paid; }, [&] { ++failed; }).CallAds("nat", [&] { ++paid; });
+  Frames(2);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(failed, 1);
 }
 
 TEST_F(StartUp, TakesItsSettingsFromTheSettingsAsset) {

@@ -49,12 +49,25 @@ TEST_F(KitFaults, APausingAdvertisementWithoutCloseReportReleasesGameTimeAfterTh
   ASSERT_EQ(world->time().timeScale, 0.0f);
   RunSeconds(1.0);
   EXPECT_EQ(world->time().timeScale, 1.0f);
-  EXPECT_EQ(log.Count("no close report for advertisement 1 within 2 s"), 1);
+  EXPECT_EQ(log.Count("mox:::no close report for advertisement 1 within 2 s"), 1);
   // The late report still runs what was parked and changes nothing more.
   Report("onAdClose", "30", "1");
   Frames(2);
   EXPECT_EQ(world->time().timeScale, 1.0f);
   EXPECT_EQ(log.Count("mox:::game resum"), 1);
+}
+
+TEST_F(KitFaults, TheKitsLineAboutAMissingCloseReportFollowsTheKitsLoggingSwitch) {
+  PausingInterstitials();
+  MOXAdEditor settings = Settings(Channel::OPPO);
+  settings.pauseLimitSeconds = 2.0f;
+  settings.isLog = false;
+  Start(settings);
+  Request("a");
+  RunSeconds(2.5);
+  EXPECT_EQ(world->time().timeScale, 1.0f);
+  EXPECT_EQ(log.Count("mox:::"), 0);
+  EXPECT_EQ(log.Count("game time released: an advertisement held it for 2 s"), 1);
 }
 
 TEST_F(KitFaults, ASecondShowOfTheSameHandleLeavesNoPauseBehindItsOneCloseReport) {

@@ -46,6 +46,28 @@ TEST_F(Callbacks, OfTwoRewardedRequestsOfOneHandleOnlyTheSecondPaysAndOnlyOnce) 
   EXPECT_THAT(paid, ElementsAre("second"));
 }
 
+TEST_F(Callbacks, ARewardedRequestThatComesToNothingRunsItsFailureCallbackOnce) {
+  Asset(Channel::VIVO, R"({"type": "VIVOData", "adType": "initRewardVideo", "adId": "l", "param": 8,
+                           "showKey": "locked", "isFirst": false})");
+  Start(Settings(Channel::VIVO));
+  std::vector<std::string> outcomes;
+  const auto Ask = [&](const std::string& key, const std::string& name) {
+    MOXGlobal::StartAds().CallAds(
+        key, [&outcomes, name] { outcomes.push_back(name + " paid"); },
+        [&outcomes, name] { outcomes.push_back(name + " failed"); });
+    Frames(1);
+  };
+  Ask("no such key", "unknown");
+  Ask("locked", "locked");
+  Ask("video", "failing");
+  Deliver("onAdFailed", "40", "7");
+  Deliver("onAdFailed", "40", "7");
+  Ask("video", "watched");
+  Deliver("onAdComplete", "40", "7");
+  Deliver("onAdFailed", "40", "7");
+  EXPECT_THAT(outcomes, ElementsAre("unknown failed", "locked failed", "failing failed", "watched paid"));
+}
+
 TEST_F(Callbacks, TheCloseThatFollowsARewardedCompletionIsSwallowed) {
   Start(Settings(Channel::VIVO));
   int paid = 0;

@@ -9,7 +9,7 @@ namespace tc {
 void KitArguments::AddPlacementOptions(CLI::App& command) {
   assets_ = engine::Resources::DefaultRoot();
   command.add_option("--channel", channel_, "Channel whose placements are used (NONE, OPPO, VIVO, ...)")->required();
-  command.add_option("--assets", assets_, "Assets folder (placements under ads/Init/CHANNEL)");
+  command.add_option("--assets", assets_, "Assets folder (placements under Ad/Init/CHANNEL)");
 }
 
 void KitArguments::AddRunOptions(CLI::App& command, std::string defaultNative) {

@@ -13,7 +13,7 @@ struct ReplayOptions {
 
   // Overrides the settings' channel.
   Channel channel = Channel::NONE;
-  // The assets root (placement assets under ads/Init/CHANNEL).
+  // The assets root (placement assets under Ad/Init/CHANNEL).
   std::filesystem::path assets;
   // The kit settings file.
   std::filesystem::path settings;

@@ -23,12 +23,13 @@ class TimelineOf : public testing::Test {
   TimelineOf() : assets(std::filesystem::temp_directory_path() / ("tc_timeline_" + std::to_string(getpid()))) {
     MOXInit::isInit = false;
     std::filesystem::remove_all(assets);
-    std::filesystem::create_directories(assets / "ads/Init/OPPO");
+    std::filesystem::create_directories(assets / "Ad/Init/OPPO");
+    std::filesystem::create_directories(assets / "ads");
   }
   ~TimelineOf() override { std::filesystem::remove_all(assets); }
 
   void Placement(const std::string& name, const std::string& json) {
-    std::ofstream(assets / "ads/Init/OPPO" / (name + ".json")) << json;
+    std::ofstream(assets / "Ad/Init/OPPO" / (name + ".json")) << json;
   }
 
   Timeline Run(const std::string& trace, MOXAdEditor settings = {}) {

@@ -57,8 +57,9 @@ class Replay : public testing::Test {
 
 TEST_F(Replay, PrintsCallsLogLinesAndCallbacksInTimeOrder) {
   const auto folder = std::filesystem::temp_directory_path() / "tc_replay_session_test";
-  std::filesystem::create_directories(folder / "ads/Init/VIVO");
-  std::ofstream(folder / "ads/Init/VIVO/video.json")
+  std::filesystem::create_directories(folder / "Ad/Init/VIVO");
+  std::filesystem::create_directories(folder / "ads");
+  std::ofstream(folder / "Ad/Init/VIVO/video.json")
       << R"({"type": "VIVOData", "adType": "initRewardVideo", "adId": "v1", "param": 12, "showKey": "video"})";
   ReplayOptions options;
   options.channel = Channel::VIVO;

@@ -54,13 +54,14 @@ TEST(TrenchcrowdAdsTest, TheSimulatedLayerReplaysTheFaultPresetNamed) {
 
 TEST(TrenchcrowdAdsTest, APlacementWithABadByteIsSkippedWithAPrintableComplaint) {
   const auto assets = std::filesystem::temp_directory_path() / "tc_ads_bad_byte";
-  std::filesystem::create_directories(assets / "ads/Init/NONE");
+  std::filesystem::create_directories(assets / "Ad/Init/NONE");
+  std::filesystem::create_directories(assets / "ads");
   std::ofstream(assets / "ads/settings.json") << "{}";
-  std::ofstream(assets / "ads/Init/NONE/bad.json") << "{\"type\": \"AdData\", \"adId\": \"\xff\"}";
+  std::ofstream(assets / "Ad/Init/NONE/bad.json") << "{\"type\": \"AdData\", \"adId\": \"\xff\"}";
   const std::string script = ScriptFile("tc_ads_bad_byte.jsonl", "{\"at\": 0, \"request\": \"video\"}\n");
   const Outcome outcome = RunTool("replay --channel NONE --assets " + assets.string() + " --script " + script);
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-  EXPECT_THAT(outcome.output, testing::HasSubstr("placement asset skipped: " + (assets / "ads/Init/NONE/bad.json").string() + ": not valid JSON"));
+  EXPECT_THAT(outcome.output, testing::HasSubstr("placement asset skipped: " + (assets / "Ad/Init/NONE/bad.json").string() + ": not valid JSON"));
   EXPECT_THAT(outcome.output, testing::HasSubstr("\xEF\xBF\xBD"));  // the bad byte, replaced
   std::filesystem::remove_all(assets);
 }
@@ -102,10 +103,11 @@ TEST(TrenchcrowdAdsTest, ATimelineOfAPlaySessionIsCheckedAgainstTheChannelsStore
 
 TEST(TrenchcrowdAdsTest, ACheckOfASetWithAnUnreadablePlacementIsBadInput) {
   const auto assets = std::filesystem::temp_directory_path() / ("tc_ads_check_bad_" + std::to_string(getpid()));
-  std::filesystem::create_directories(assets / "ads/Init/VIVO");
+  std::filesystem::create_directories(assets / "Ad/Init/VIVO");
+  std::filesystem::create_directories(assets / "ads");
   std::filesystem::copy_file(std::filesystem::path(TC_ASSETS_DIR) / "ads/store-rules.json", assets / "ads/store-rules.json");
   std::ofstream(assets / "ads/settings.json") << "{}";
-  std::ofstream(assets / "ads/Init/VIVO/nat.json") << R"({"type": "VIVOData", "adType": "initNativeInterstitialAd",
+  std::ofstream(assets / "Ad/Init/VIVO/nat.json") << R"({"type": "VIVOData", "adType": "initNativeInterstitialAd",
                                                          "showKey": "nat", "isCD": true, "CDTime": "30"})";
   const Outcome outcome = RunTool("check --channel VIVO --assets " + assets.string());
   EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
