@@ -1,5 +1,6 @@
 #include "flow/ui_manager.h"
 
+#include "flow/ad_request.h"
 #include "flow/core/game_flow.h"
 #include "flow/core/stored_prefs_manager.h"
 #include "flow/core/utils.h"
@@ -27,6 +28,7 @@ UIManager::OnRetryButtonPressed UIManager::onRetryButtonPressed{engine::kResetBe
 void UIManager::ResetStatics() {
   instance = nullptr;
   GameFlow::ResetStatics();
+  ForgetPendingReward();
 }
 
 void UIManager::Awake() {

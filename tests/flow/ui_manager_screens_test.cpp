@@ -298,6 +298,26 @@ TEST_F(Screens, DoubleAttackLastsUntilTheNextSceneLoad) {
   EXPECT_EQ(Object("doubleAttIcon").GetComponent<engine::Image>()->color.a, 1.0f);
 }
 
+TEST_F(Screens, ASecondRewardButtonPressedBeforeTheFirstVideoReportsStartsNothingAndTheFirstPaysOnce) {
+  storedInts = {{"Step", 4}};
+  StartOnSimulatedLayer();
+  RunSeconds(1.5);
+  Take();
+  Tap(names::kBoxVideo);
+  Tap(names::kPopVideo);
+  Tap(names::kAttackVideo);
+  EXPECT_THAT(Take(), ElementsAre("ad video"));
+  EXPECT_EQ(log.Count("rewarded video already requested: press ignored"), 2);
+  RunSeconds(4.0);
+  EXPECT_THAT(Take(), ElementsAre("paid video"));
+  EXPECT_EQ(Stored("COINS"), 5000);
+  EXPECT_EQ(Stored("PopLevel"), 0);
+  EXPECT_EQ(Stored("AttLevel"), 0);
+  // Once the first has reported, the next press asks again.
+  Tap(names::kDoubleAtt);
+  EXPECT_THAT(Take(), ElementsAre("ad video"));
+}
+
 // What each rewarded action pays.
 enum class Reward { AttackLevel, HealthLevel, CrowdLevel, BoxCoins, DoubleCrowd, DoubleAttack, Retry };
 
