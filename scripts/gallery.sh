@@ -15,7 +15,7 @@ mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen
 
 # The frame of the first trace line of an event (and optional field), from a traced play.
-play=(--headless --level "$level" --solution --size 540x960 --seconds 30)
+play=(--headless --level "$level" --solution --size 540x960 --seconds 36)
 trace="$("$game" "${play[@]}" --trace 2>/dev/null)" || { echo "gallery.sh: the game could not play level $level" >&2; exit 1; }
 first() { grep -m1 -- "\"event\":\"$1\"${2:+.*$2}" <<<"$trace" | sed 's/^{"frame":\([0-9]*\).*/\1/'; }
 gate="$(first gate)"

@@ -27,22 +27,30 @@ void CrowdBadge::Start() {
 void CrowdBadge::Update() {
   const engine::Camera* camera = engine::Camera::Main(world());
   if (!crowd_) crowd_ = world().FindObjectOfType<SoldiersParent>();
-  // Centred over the crowd and just above its farthest head on the screen, so it never hides it.
-  float centreX = 0.0f, topY = -1e9f;
-  int seen = 0;
+  // Over the crowd's middle and just above its far heads, so it never hides them; a median and
+  // a high share rather than the extremes, so that stragglers and a runner ahead do not pull it
+  // away from the group.
+  xs_.clear();
+  ys_.clear();
   if (crowd_ && camera)
     for (const engine::Transform* child : crowd_->transform().children()) {
       if (child->gameObject().isDestroyPending()) continue;
       const glm::vec3 head = camera->WorldToScreenPoint(child->position() + glm::vec3(0.0f, headHeight, 0.0f));
       if (head.z <= 0.0f) continue;
-      centreX += head.x;
-      topY = std::max(topY, head.y);
-      ++seen;
+      xs_.push_back(head.x);
+      ys_.push_back(head.y);
     }
-  if (seen == 0) {
+  if (xs_.empty()) {
     transform().SetLocalScale(glm::vec3(0.0f));
     return;
   }
+  auto share = [](std::vector<float>& values, float fraction) {
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<float>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+  };
+  const float centreX = share(xs_, 0.5f);
+  const float topY = share(ys_, 0.85f);
   const int count = CountOf(*crowd_);
   if (count != shown_) {
     // A change during a pulse swells it again from the size it has.
@@ -60,7 +68,7 @@ void CrowdBadge::Update() {
   const float half = rect ? rect->rect().size.y * 0.5f * bar_.CanvasScale(world()) : 0.0f;
   // Kept clear of the top bar by its own half height.
   const float y = std::min(topY + half + gap * bar_.CanvasScale(world()), bar_.BottomPixels(world()) - half * peakScale);
-  transform().SetPosition({centreX / static_cast<float>(seen), y, 0.0f});
+  transform().SetPosition({centreX, y, 0.0f});
 }
 
 }  // namespace tc

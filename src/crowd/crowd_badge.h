@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "crowd/top_bar.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -12,7 +14,7 @@ namespace tc {
 class SoldiersParent;
 
 // The crowd's count on a pill that floats over the crowd on the screen (on its object, a screen
-// canvas's rectangle): centred on the soldiers and just above the farthest head, pulsing when
+// canvas's rectangle): centred on the soldiers and just above the far heads, pulsing when
 // the count changes; hidden while there is no crowd to count. It stays below the top bar.
 class CrowdBadge : public engine::Component {
  public:
@@ -32,6 +34,7 @@ class CrowdBadge : public engine::Component {
 
  private:
   engine::Ref<SoldiersParent> crowd_;
+  std::vector<float> xs_, ys_;  // the heads on the screen, kept between frames
   TopBar bar_;
   int shown_ = -1;
   float pulse_ = 1e9f;

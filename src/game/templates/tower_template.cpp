@@ -90,7 +90,8 @@ void BuildTowerTemplate(engine::GameObject& root) {
   }
 
   engine::GameObject& cylinders = world.CreateObject("Cylinders", &root);
-  const std::shared_ptr<engine::Mesh> cylinderMesh = MakeCylinderMesh(values.cylinderHeight);
+  // A little taller than its tier, so that its top lies over the stone's instead of fighting it.
+  const std::shared_ptr<engine::Mesh> cylinderMesh = MakeCylinderMesh(values.cylinderHeight + 0.02f);
   for (int i = 0; i < values.cylinderCount; ++i) {
     engine::GameObject& cylinder = world.CreateObject("Cylinder " + std::to_string(i), &cylinders);
     cylinder.transform().SetLocalPosition({0.0f, values.cylinderHeight * static_cast<float>(i), 0.0f});
