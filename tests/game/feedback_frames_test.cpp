@@ -77,7 +77,18 @@ class FeedbackFrames : public testing::Test {
 
 bool White(glm::ivec3 c) { return c.x > 225 && c.y > 225 && c.z > 225; }
 
-TEST_F(FeedbackFrames, AGateLabelFadesOutUnderTheTopBarAndShowsBelowIt) {
+// The pixels that differ clearly between two frames.
+int Changed(const engine::Texture& a, const engine::Texture& b) {
+  int changed = 0;
+  for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+    int d = 0;
+    for (std::size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(a.rgba[i + k] - b.rgba[i + k]));
+    changed += d > 40;
+  }
+  return changed;
+}
+
+TEST_F(FeedbackFrames, AGateLabelFadesOutUnderTheTopBarShowsBelowItAndLiesUnderAModalsDim) {
   tc::AmountEffector& gate = *world().FindObjectOfType<tc::AmountEffector>();
   const engine::TextMesh& label = *gate.multiplierText;
   const float barBottom = static_cast<float>(kScreen.y) * 0.5f + tc::TopBar::kBottom * 0.5f;
@@ -89,29 +100,44 @@ TEST_F(FeedbackFrames, AGateLabelFadesOutUnderTheTopBarAndShowsBelowIt) {
     gate.transform().SetPosition(hit - glm::vec3(0.0f, labelHeight, 0.0f));
     scene.Step(1);
   };
-  struct Case {
-    float screenY;
-    bool shown;
-  };
-  for (const Case c : {Case{barBottom + 50.0f, false}, Case{barBottom - 200.0f, true}}) {
-    SCOPED_TRACE(c.screenY);
-    placeLabelAt(c.screenY);
-    // The pixels the label changes, over whatever the screens and the gate draw there.
-    Draw(c.shown ? "label_below_bar" : "label_under_bar");
+  // The label's pixels: those it changes in the frame, over whatever the screens and the gate
+  // draw there.
+  auto labelPixels = [&](const char* name) {
+    Draw(name);
     const engine::Texture withLabel = frame;
     const std::string text = label.text;
     gate.multiplierText->text.clear();
     Draw("label_none");
     gate.multiplierText->text = text;
-    int changed = 0;
-    for (int i = 0; i + 3 < static_cast<int>(frame.rgba.size()); i += 4) {
-      int d = 0;
-      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(frame.rgba[i + k] - withLabel.rgba[i + k]));
-      changed += d > 40;
+    return Changed(frame, withLabel);
+  };
+  placeLabelAt(barBottom + 50.0f);
+  EXPECT_EQ(labelPixels("label_under_bar"), 0);
+  placeLabelAt(barBottom - 200.0f);
+  const int below = labelPixels("label_below_bar");
+  EXPECT_GT(below, 150);
+  // Under the game-over screen's dim, below its panel, the label shows at half its brightness:
+  // its white is dimmed like the ground around it.
+  tc::UIManager::instance->SetGameover();
+  placeLabelAt(160.0f);
+  scene.Step(20);
+  Draw("label_under_dim");
+  const engine::Texture dimmed = frame;
+  gate.multiplierText->text.clear();
+  Draw("label_none");
+  int shown = 0, brightest = 0;
+  for (std::size_t i = 0; i + 3 < frame.rgba.size(); i += 4) {
+    int d = 0, top = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      d = std::max(d, std::abs(frame.rgba[i + k] - dimmed.rgba[i + k]));
+      top = std::max<int>(top, dimmed.rgba[i + k]);
     }
-    if (c.shown) EXPECT_GT(changed, 150);
-    else EXPECT_EQ(changed, 0);
+    if (d <= 40) continue;
+    ++shown;
+    brightest = std::max(brightest, top);
   }
+  EXPECT_GT(shown, 100);
+  EXPECT_LT(brightest, 150);
 }
 
 TEST_F(FeedbackFrames, TheBadgeShowsTheCrowdsCountAboveTheCrowdAndPulsesWhenItChanges) {
