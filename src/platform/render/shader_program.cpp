@@ -71,12 +71,6 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
 void ShaderProgram::Use() const { glUseProgram(program_); }
 
-int ShaderProgram::Location(const std::string& uniform) const {
-  const auto found = locations_.find(uniform);
-  if (found != locations_.end()) return found->second;
-  const int location = glGetUniformLocation(program_, uniform.c_str());
-  locations_.emplace(uniform, location);
-  return location;
-}
+int ShaderProgram::Location(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/render/gl_surface.h"
 
@@ -24,14 +23,14 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   void Use() const;
-  // The uniform's location (-1 when the program has none of that name), looked up once.
-  int Location(const std::string& uniform) const;
+  // The uniform's location (-1 when the program has none of that name). A query of the driver:
+  // look locations up once after linking, not per frame.
+  int Location(const char* uniform) const;
   unsigned id() const { return program_; }
 
  private:
   explicit ShaderProgram(unsigned program) : program_(program) {}
   unsigned program_ = 0;
-  mutable std::unordered_map<std::string, int> locations_;
 };
 
 }  // namespace engine

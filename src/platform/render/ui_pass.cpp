@@ -37,8 +37,9 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 
 UiPass::UiPass(GlApi api) : api_(api) {
   std::string error;
-  plain_ = ShaderProgram::Build(api, "ui", kUiVertex, kUiPlainFragment, &error);
-  if (!plain_) throw std::runtime_error(error);
+  auto plain = ShaderProgram::Build(api, "ui", kUiVertex, kUiPlainFragment, &error);
+  if (!plain) throw std::runtime_error(error);
+  plain_ = Link(std::move(plain));
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -69,17 +70,15 @@ bool UiPass::RegisterShader(const std::string& materialName, const std::string& 
     if (error) *error = log;
     return false;
   }
-  registered_[materialName] = std::move(program);
+  registered_[materialName] = Link(std::move(program));
   return true;
 }
 
-const ShaderProgram& UiPass::ProgramFor(const UiDrawCommand& command) const {
-  if (!command.material) return *plain_;
-  const auto found = registered_.find(command.material->name());
-  return found == registered_.end() ? *plain_ : *found->second;
-}
-
-void UiPass::SetMaterialUniforms(const ShaderProgram& program, const Material& material) const {
+UiPass::Program UiPass::Link(std::unique_ptr<ShaderProgram> built) {
+  Program linked{.program = std::move(built)};
+  const ShaderProgram& program = *linked.program;
+  linked.screenSize = program.Location("uScreenSize");
+  linked.texture = program.Location("uTexture");
   GLint count = 0;
   glGetProgramiv(program.id(), GL_ACTIVE_UNIFORMS, &count);
   char name[128];
@@ -87,10 +86,26 @@ void UiPass::SetMaterialUniforms(const ShaderProgram& program, const Material& m
     GLint size = 0;
     GLenum type = 0;
     glGetActiveUniform(program.id(), static_cast<GLuint>(i), sizeof(name), nullptr, &size, &type, name);
+    const int location = program.Location(name);
+    if (location != linked.screenSize && location != linked.texture)
+      linked.parameters.push_back({.name = name, .type = type, .location = location});
+  }
+  return linked;
+}
+
+const UiPass::Program& UiPass::ProgramFor(const UiDrawCommand& command) const {
+  if (!command.material) return plain_;
+  const auto found = registered_.find(command.material->name());
+  return found == registered_.end() ? plain_ : found->second;
+}
+
+void UiPass::SetMaterialUniforms(const Program& program, const Material& material) {
+  for (const Program::Parameter& parameter : program.parameters) {
+    const std::string& name = parameter.name;
     if (!material.HasProperty(name)) continue;
-    const GLint location = program.Location(name);
+    const GLint location = parameter.location;
     const glm::vec4 v = material.GetVector(name);
-    switch (type) {
+    switch (parameter.type) {
       case GL_FLOAT: glUniform1f(location, material.GetFloat(name)); break;
       case GL_FLOAT_VEC2: glUniform2f(location, v.x, v.y); break;
       case GL_FLOAT_VEC3: glUniform3f(location, v.x, v.y, v.z); break;
@@ -117,11 +132,11 @@ int UiPass::Draw(const UiDrawList& list, glm::ivec2 screenSize, GpuTextureCache&
   int drawCalls = 0;
   for (const UiDrawCommand& command : list.commands) {
     if (command.indexCount == 0) continue;
-    const ShaderProgram& program = ProgramFor(command);
-    program.Use();
-    glUniform2f(program.Location("uScreenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
-    glUniform1i(program.Location("uTexture"), 0);
-    if (command.material && &program != plain_.get()) SetMaterialUniforms(program, *command.material);
+    const Program& program = ProgramFor(command);
+    program.program->Use();
+    glUniform2f(program.screenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glUniform1i(program.texture, 0);
+    if (command.material && &program != &plain_) SetMaterialUniforms(program, *command.material);
     glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
     const bool clipped = command.clip.z > 0.0f && command.clip.w > 0.0f;
     if (clipped) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,12 +40,24 @@ class UiPass {
   int Draw(const UiDrawList& list, glm::ivec2 screenSize, GpuTextureCache& textures);
 
  private:
-  const ShaderProgram& ProgramFor(const UiDrawCommand& command) const;
-  void SetMaterialUniforms(const ShaderProgram& program, const Material& material) const;
+  // A program with its uniforms found when it was linked.
+  struct Program {
+    struct Parameter {
+      std::string name;
+      unsigned type = 0;
+      int location = -1;
+    };
+    std::unique_ptr<ShaderProgram> program;
+    int screenSize = -1, texture = -1;
+    std::vector<Parameter> parameters;  // the other active uniforms, set from a material's parameters
+  };
+  static Program Link(std::unique_ptr<ShaderProgram> program);
+  const Program& ProgramFor(const UiDrawCommand& command) const;
+  static void SetMaterialUniforms(const Program& program, const Material& material);
 
   GlApi api_;
-  std::unique_ptr<ShaderProgram> plain_;
-  std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> registered_;
+  Program plain_;
+  std::map<std::string, Program, std::less<>> registered_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 

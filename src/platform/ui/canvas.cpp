@@ -47,8 +47,9 @@ void Canvas::Update() {
   if (ScreenSize() != fittedScreen_ || WantedScaleFactor() != scaleFactor_) Refresh();
 }
 
-std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
-  std::vector<Canvas*> roots = world.FindObjectsOfType<Canvas>();
+std::vector<Canvas*> Canvas::InDrawOrder(const World& world) { return InDrawOrder(world.FindObjectsOfType<Canvas>()); }
+
+std::vector<Canvas*> Canvas::InDrawOrder(std::vector<Canvas*> roots) {
   std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isActiveAndEnabled() || IsNested(*canvas); });
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;

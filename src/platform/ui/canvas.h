@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,15 +30,25 @@ class Canvas : public Component {
 
   // The active canvases that are not nested in another canvas, bottom first.
   static std::vector<Canvas*> InDrawOrder(const World& world);
+  // The same from a kept list of the world's canvases (see changeCount).
+  static std::vector<Canvas*> InDrawOrder(std::vector<Canvas*> canvases);
+  // Changes whenever a canvas is enabled, disabled or gone: a list of the enabled canvases kept
+  // while it stays the same holds every one of them and nothing freed.
+  static std::uint64_t changeCount() { return changeCount_; }
+
+  ~Canvas() override { ++changeCount_; }
 
  protected:
   void Awake() override;
+  void OnEnable() override { ++changeCount_; }
+  void OnDisable() override { ++changeCount_; }
   void Update() override;
 
  private:
   glm::vec2 ScreenSize() const;
   float WantedScaleFactor() const;
 
+  static inline std::uint64_t changeCount_ = 0;
   glm::vec2 fittedScreen_{0.0f};
   float scaleFactor_ = 1.0f;
 };

@@ -10,7 +10,7 @@ Graphic* TouchRouter::TopmostAt(const World& world, glm::vec2 screenPoint) {
   // The last graphic in drawing order that catches the touch is drawn above every earlier one.
   Graphic* topmost = nullptr;
   WalkUiInDrawOrder(
-      world,
+      Canvas::InDrawOrder(world),
       [&](const GameObject& object) {
         for (Graphic* graphic : object.GetComponents<Graphic>())
           if (graphic->Raycast(screenPoint)) topmost = graphic;

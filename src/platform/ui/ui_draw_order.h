@@ -13,15 +13,16 @@ namespace engine {
 // `enter(object)` is called for every active object below (and including) the canvases; when it
 // returns false the object's children are skipped. `leave(object)` follows once its children are
 // done.
+// The canvases come from Canvas::InDrawOrder.
 template <class Enter, class Leave>
-void WalkUiInDrawOrder(const World& world, Enter&& enter, Leave&& leave) {
+void WalkUiInDrawOrder(const std::vector<Canvas*>& canvases, Enter&& enter, Leave&& leave) {
   auto walk = [&](auto& self, const GameObject& object) -> void {
     if (!object.activeInHierarchy()) return;
     if (enter(object))
       for (const Transform* child : object.transform().children()) self(self, child->gameObject());
     leave(object);
   };
-  for (const Canvas* canvas : Canvas::InDrawOrder(world)) walk(walk, canvas->gameObject());
+  for (const Canvas* canvas : canvases) walk(walk, canvas->gameObject());
 }
 
 }  // namespace engine

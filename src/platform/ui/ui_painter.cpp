@@ -43,19 +43,31 @@ UiPainter::UiPainter(std::filesystem::path pictureFolder, const std::string& fon
     : atlas_(std::make_shared<TextureAtlas>()), pictures_(std::move(pictureFolder), atlas_), font_(atlas_, fontPath) {}
 
 void UiPainter::Paint(const World& world, UiDrawList& out) {
+  const std::vector<Canvas*> canvases = CanvasesOf(world);
   // Coordinates taken before the atlas grew are stale; the second pass finds everything placed.
   int grown = 0;
   do {
     grown = atlas_->growCount();
-    PaintOnce(world, out);
+    PaintOnce(canvases, out);
   } while (atlas_->growCount() != grown);
 }
 
-void UiPainter::PaintOnce(const World& world, UiDrawList& out) {
+std::vector<Canvas*> UiPainter::CanvasesOf(const World& world) {
+  // Looking for the canvases walks every object; they change seldom.
+  if (&world != canvasWorld_ || Canvas::changeCount() != canvasChanges_ || canvases_.empty()) {
+    canvasWorld_ = &world;
+    canvasChanges_ = Canvas::changeCount();
+    canvases_ = world.FindObjectsOfType<Canvas>();
+    std::erase_if(canvases_, [](const Canvas* canvas) { return !canvas->isActiveAndEnabled(); });
+  }
+  return Canvas::InDrawOrder(canvases_);
+}
+
+void UiPainter::PaintOnce(const std::vector<Canvas*>& canvases, UiDrawList& out) {
   out.Clear();
   frames_.clear();
   WalkUiInDrawOrder(
-      world, [&](const GameObject& object) { return Enter(object, out); }, [&](const GameObject&) { frames_.pop_back(); });
+      canvases, [&](const GameObject& object) { return Enter(object, out); }, [&](const GameObject&) { frames_.pop_back(); });
 }
 
 bool UiPainter::Enter(const GameObject& object, UiDrawList& out) {

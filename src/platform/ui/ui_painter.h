@@ -64,7 +64,9 @@ class UiPainter {
     bool disabled = false;
   };
 
-  void PaintOnce(const World& world, UiDrawList& out);
+  // The world's canvases in draw order, from the list kept since a canvas last changed.
+  std::vector<Canvas*> CanvasesOf(const World& world);
+  void PaintOnce(const std::vector<Canvas*>& canvases, UiDrawList& out);
   // The look of the control on the object, if any; a pressed one also tightens the squeeze.
   static ControlLook LookOf(const GameObject& object, Squeeze& squeeze);
   bool Enter(const GameObject& object, UiDrawList& out);
@@ -82,6 +84,9 @@ class UiPainter {
   FontAtlas font_;
   std::vector<Frame> frames_;
   TextLayout layout_;
+  const World* canvasWorld_ = nullptr;
+  std::uint64_t canvasChanges_ = 0;
+  std::vector<Canvas*> canvases_;  // the enabled ones, in hierarchy order
 };
 
 }  // namespace engine

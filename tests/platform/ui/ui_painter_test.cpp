@@ -70,6 +70,24 @@ TEST(UiPainter, WhatIsDrawnOnTopIsWhatTakesTheTouch) {
   }
 }
 
+TEST(UiPainter, TheKeptCanvasListFollowsCanvasesShownHiddenAddedAndDestroyed) {
+  PainterScene scene;
+  scene.AddImage("first", {0, 0}, {100, 100}).color = Tag(1);
+  EXPECT_EQ(scene.Paint().vertices.size(), 4u);
+  GameObject& second = scene.world.CreateObject("second");
+  second.AddComponent<engine::RectTransform>();
+  second.AddComponent<engine::Canvas>();
+  scene.AddImage("onSecond", {0, 0}, {100, 100}, &second).color = Tag(2);
+  EXPECT_EQ(scene.Paint().vertices.size(), 8u);
+  scene.canvas.SetActive(false);
+  EXPECT_EQ(scene.Paint().vertices.size(), 4u);
+  scene.canvas.SetActive(true);
+  scene.world.Destroy(second);
+  scene.world.Step(1.0f / 60.0f);
+  ASSERT_EQ(scene.Paint().vertices.size(), 4u);
+  EXPECT_EQ(scene.list.vertices[0].color, Tag(1));
+}
+
 TEST(UiPainter, HiddenScreensAreNotDrawnAndGroupAlphasMultiply) {
   PainterScene scene;
   GameObject& hidden = scene.AddRect("hidden", {0, 0}, {1080, 1920});
