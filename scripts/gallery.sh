@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # gallery.sh [FOLDER] [LEVEL]: builds the game and writes screenshots of a level being played
 # (its authored solution, headless and offscreen: no display needed) to FOLDER (default
-# build/gallery) for a person to look at: the start, digging, a gate, a fight, the tower and the
+# build/gallery) for a person to look at: the start, digging, a gate, a fight, the tower lit and the
 # level-complete screen (its stars appearing, then its coins counted); and the simulated ads over
 # the menu: a rewarded video counting down, the same video at its end with its close control, a
 # banner and an interstitial; and every screen (21- onward), the tutorial's spotlights and a toast.
@@ -32,7 +32,7 @@ log="$folder/gallery.log"
   --screenshot "40:$folder/02-dig.png" \
   --screenshot "$((gate + 8)):$folder/03-gate.png" \
   --screenshot "$((death - 8)):$folder/04-fight.png" \
-  --screenshot "$(((complete + tower) / 2)):$folder/05-tower.png" \
+  --screenshot "$((tower - 20)):$folder/05-tower.png" \
   --screenshot "$((tower + 60)):$folder/06-level-complete.png" \
   --screenshot "$((tower + 160)):$folder/06b-level-complete-counted.png" >/dev/null 2>>"$log"
 # The menu's double-attack offer asks for a rewarded video; the simulated layer has it ready after
