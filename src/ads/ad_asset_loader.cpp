@@ -8,6 +8,7 @@
 #include "ads/asset_identity.h"
 #include "ads/json_record_reader.h"
 #include "ads/mox_log.h"
+#include "ads/placement_fault.h"
 #include "platform/core/log.h"
 
 namespace tc {
@@ -176,8 +177,13 @@ std::vector<AdData> AdAssetLoader::LoadFolder(const std::filesystem::path& folde
     std::optional<AdAssetFile> asset;
     if (!text) error = path.string() + ": cannot be read";
     else asset = ParseAdAsset(*text, path.string(), error);
-    if (asset) files.push_back(std::move(*asset));
-    else engine::LogError("placement asset skipped: " + error);
+    if (!asset) {
+      engine::LogError("placement asset skipped: " + error);
+      continue;
+    }
+    if (const std::optional<PlacementFault> fault = NeverShows(asset->data))
+      engine::LogWarning(path.string() + ": field \"" + fault->field + "\": " + fault->problem + "; " + fault->change);
+    files.push_back(std::move(*asset));
   }
 
   // Identity numbers skip the handles authored in this folder, so no two placements share one.

@@ -192,6 +192,19 @@ TEST_F(AssetFolder, LoadsInFileNameOrderSkipsABadAssetAndAppliesTheVariantStep) 
   EXPECT_THAT(log.lines()[0], HasSubstr(R"(unknown field "showkey")"));
 }
 
+TEST_F(AssetFolder, APlacementThatCanNeverShowIsLoadedWithOneWarningNamingTheFileAndTheField) {
+  Write("Ad/Init/OPPO/a_never.json",
+        R"({"type": "OPPOData", "showKey": "nat", "isFirst": false, "isInterval": true, "interval": 0})");
+  Write("Ad/Init/OPPO/b_every_third.json",
+        R"({"type": "OPPOData", "showKey": "pat", "isFirst": false, "isInterval": true, "interval": 2})");
+  engine::LogCapture log;
+  const std::vector<AdData> assets = AdAssetLoader(engine::Resources(root)).LoadChannel(Channel::OPPO);
+  ASSERT_EQ(assets.size(), 2u);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("a_never.json: field \"interval\": interval 0 with isFirst false"));
+  EXPECT_THAT(log.lines()[0], HasSubstr("set interval to at least 1, or isFirst to true"));
+}
+
 TEST_F(AssetFolder, IdentityNumbersSkipHandlesAuthoredInTheFolder) {
   const std::int32_t next = NextAssetIdentity() + 1;
   Write("Ad/Init/OPPO/a_authored.json", R"({"type": "AdData", "param": )" + std::to_string(next) + "}");

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ads/mox_editor_tools.h"
+#include "ads/placement_fault.h"
 #include "platform/core/json.h"
 
 namespace tc {
@@ -64,6 +65,9 @@ std::vector<Finding> CheckPlacements(const StoreRules& rules, const std::vector<
   std::vector<Finding> findings;
   bool anyBanner = false;
   for (const AdData& ad : placements) {
+    // Whatever the store asks, a placement that can never show is a broken set.
+    if (const std::optional<PlacementFault> fault = NeverShows(ad))
+      findings.push_back({"placementNeverShows", ad.showKey, "", std::nullopt, fault->problem, fault->change});
     const std::string kind = KindOf(ad);
     if (kind == "interstitial") CheckInterstitial(rules, ad, findings);
     if (kind == "banner" || kind == "native") {

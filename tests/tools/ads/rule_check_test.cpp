@@ -74,6 +74,12 @@ TEST(CheckPlacements, EachBrokenRuleIsFoundWithThePlacementOrSettingToChange) {
       {R"({"type": "AdData", "adType": "initBanner", "showKey": "ban"})", 5.0f, {"refreshesPerMinute setBannerIntervalTime"}},
       {R"({"type": "AdData", "adType": "initRewardVideo", "showKey": "video", "isBannerRefreshForScene": true,
            "sceneName": "Game"})", 30.0f, {"rewardedOnRequestOnly video"}},
+      {R"({"type": "AdData", "adType": "initBanner", "showKey": "ban", "isFirst": false, "isInterval": true})", 30.0f,
+       {"placementNeverShows ban"}},
+      {R"({"type": "AdData", "adType": "initRewardVideo", "showKey": "video", "isInterval": true, "interval": -2})",
+       30.0f, {"placementNeverShows video"}},
+      // The counting that works: an interval of 0 without first-time lock shows every request.
+      {R"({"type": "AdData", "adType": "initBanner", "showKey": "ban", "isInterval": true})", 30.0f, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.placement);
