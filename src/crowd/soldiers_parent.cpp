@@ -22,13 +22,15 @@ void SoldiersParent::Awake() {
   CrowdRequests::doubleSoldDelegate.Subscribe<&SoldiersParent::DoubleSold>(*this);
   curPop = StoredPopLevel(world());
   CreatSold();
+  CrowdRequests::soldiersInPlay = transform().childCount();
 }
 
 void SoldiersParent::CreatSold() {
   engine::Transform& root = transform();
   // The stored level is read again on every pass. A child that is no longer there (soldiers died
   // before an upgrade was bought) leaves nothing to copy, so the top-up waits.
-  for (int i = popCount; i < StoredPopLevel(world()) && i < root.childCount(); ++i) {
+  for (int i = popCount; i < StoredPopLevel(world()) && i < root.childCount() && root.childCount() < kMaxCrowdSize;
+       ++i) {
     const engine::Placement placement{root.GetChild(0).position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()};
     world().Instantiate(root.GetChild(i).gameObject(), placement);
     popCount += 1;
@@ -47,6 +49,8 @@ void SoldiersParent::DoubleSold() {
 
 void SoldiersParent::StopCheckingForGameover() { canCheckForGameover = false; }
 
+void SoldiersParent::OnDestroy() { CrowdRequests::soldiersInPlay = 0; }
+
 void SoldiersParent::RemoveSoldiersOffTheGround() {
   for (engine::Transform* child : transform().children())
     if (!ground.Contains(child->position()))
@@ -57,6 +61,7 @@ void SoldiersParent::Update() {
   // A soldier past the rim or below the level never comes back: it dies as at a subtractor, so a
   // crowd that walks away ends the game instead of leaving it running for ever.
   RemoveSoldiersOffTheGround();
+  CrowdRequests::soldiersInPlay = transform().childCount();
   if (GameFlow::gameState == GameState::GAME && canCheckForGameover && transform().childCount() == 0)
     GameFlow::setGameoverDelegate.Raise();
   if (curPop < StoredPopLevel(world())) {

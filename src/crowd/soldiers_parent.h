@@ -15,7 +15,8 @@ class SoldiersParent : public engine::Component {
   int popCount = 0;                 // upgrade soldiers added so far; also the next child to copy
   GroundArea ground;                // a soldier outside it dies; the level sets it from its terrain
 
-  // Adds the upgrade soldiers still missing, at the first soldier's position.
+  // Adds the upgrade soldiers still missing, at the first soldier's position, never past
+  // kMaxCrowdSize.
   void CreatSold();
   // Copies every soldier once, each at its own position, as far as the crowd's cap allows; the
   // screens' double-the-crowd reward asks for it through CrowdRequests.
@@ -26,6 +27,7 @@ class SoldiersParent : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void RemoveSoldiersOffTheGround();

@@ -7,7 +7,7 @@ namespace tc {
 AttackManager::AttackManager() : UpgradeWidget(StoredKeys::kAttLevel) {}
 
 void AttackManager::UpgradeAttack() {
-  if (CanAfford()) BuyNextLevel();
+  if (CanBuy()) BuyNextLevel();
 }
 
 }  // namespace tc

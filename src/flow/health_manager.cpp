@@ -7,7 +7,7 @@ namespace tc {
 HealthManager::HealthManager() : UpgradeWidget(StoredKeys::kHeaLevel) {}
 
 void HealthManager::UpgradeHealth() {
-  if (CanAfford()) BuyNextLevel();
+  if (CanBuy()) BuyNextLevel();
 }
 
 }  // namespace tc

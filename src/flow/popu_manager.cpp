@@ -1,5 +1,6 @@
 #include "flow/popu_manager.h"
 
+#include "flow/core/crowd_limits.h"
 #include "flow/core/stored_keys.h"
 #include "flow/core/tutorial_requests.h"
 #include "platform/core/world.h"
@@ -15,7 +16,7 @@ constexpr int kLastTutorialStep = 3;
 PopuManager::PopuManager() : UpgradeWidget(StoredKeys::kPopLevel) {}
 
 void PopuManager::UpgradePop() {
-  if (!CanAfford()) return;
+  if (!CanBuy()) return;
   engine::Preferences& store = world().prefs();
   const int step = store.GetInt(StoredKeys::kStep, 0);
   if (step <= kLastTutorialStep) store.SetInt(StoredKeys::kStep, step + 1);
@@ -27,6 +28,8 @@ std::int32_t PopuManager::PriceAt(int level) const {
   if (level < static_cast<int>(popcoin.size())) return popcoin[static_cast<size_t>(level)];
   return 5000 * level - 10000;
 }
+
+int PopuManager::MostLevel() const { return kMaxCrowdSize; }
 
 void PopuManager::Start() {
   popcoin = {20, 50, 500, 2000};

@@ -24,6 +24,8 @@ class PopuManager : public UpgradeWidget {
  protected:
   // The table for levels 0 to 3, then 5000 per level less 10000.
   std::int32_t PriceAt(int level) const override;
+  // The crowd never holds more soldiers than its cap, so no level beyond it adds one.
+  int MostLevel() const override;
   std::int32_t& price() override { return popPrice; }
   void Start() override;
 };

@@ -1,6 +1,7 @@
 #include "flow/ui_manager.h"
 
 #include "flow/ad_request.h"
+#include "flow/core/crowd_requests.h"
 #include "flow/core/game_flow.h"
 #include "flow/core/stored_prefs_manager.h"
 #include "flow/core/utils.h"
@@ -43,6 +44,10 @@ void UIManager::Awake() {
   GameFlow::onCoinsChanged.Subscribe<&UIManager::UpdateCoins>(*this);
   UpdateCoins();
   if (doubleAttButton) doubleAttButton->interactable = true;
+}
+
+void UIManager::Update() {
+  if (doubleSoldButton) doubleSoldButton->interactable = CrowdRequests::CanDouble();
 }
 
 void UIManager::UpdateCoins() {

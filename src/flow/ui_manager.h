@@ -87,6 +87,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Slider> progressBar;
   // The double-attack reward button, interactable again with every new manager.
   engine::Ref<engine::Button> doubleAttButton;
+  // The double-crowd reward button, interactable only while a doubling can add a soldier.
+  engine::Ref<engine::Button> doubleSoldButton;
 
   // The screen group of each state, in the order of the states.
   engine::Ref<engine::CanvasGroup> MENU, GAME, LEVELCOMPLETE, GAMEOVER, SETTINGS;
@@ -150,6 +152,8 @@ class UIManager : public engine::Component {
   // Switches the banner on, asks for the floating advertisement, joins the requests and shows
   // the menu.
   void Start() override;
+  // Offers the doubled crowd only while it can pay.
+  void Update() override;
 };
 
 }  // namespace tc

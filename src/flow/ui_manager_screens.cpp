@@ -171,8 +171,10 @@ void UIManager::AdRetryButtonCallback() {
 
 void UIManager::DoubleSold() {
   const engine::Ref<UIManager> self = this;
+  if (!CrowdRequests::CanDouble()) return;
   WatchRewardedVideo([self] {
-    if (!self) return false;
+    // A crowd that reached its cap meanwhile gets nothing, so no toast says otherwise.
+    if (!self || !CrowdRequests::CanDouble()) return false;
     CrowdRequests::doubleSoldDelegate.Raise();
     return true;
   });

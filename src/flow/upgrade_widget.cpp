@@ -4,8 +4,10 @@
 
 #include "flow/ad_request.h"
 #include "flow/core/game_flow.h"
+#include "flow/core/stored_key_ranges.h"
 #include "flow/core/stored_prefs_manager.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace tc {
@@ -25,12 +27,15 @@ void UpgradeWidget::Init() {
   const int level = StoredLevel(levelKey_);
   price() = PriceAt(level);
   lvText->text = "等级 " + std::to_string(level);
-  coinText->text = std::to_string(price());
+  coinText->text = AtMostLevel() ? kMaxLabel : std::to_string(price());
 }
 
 void UpgradeWidget::WatchToUpgrade() {
+  if (AtMostLevel()) return;
   const engine::Ref<UpgradeWidget> self = this;
-  WatchRewardedVideo([self, key = levelKey_] {
+  WatchRewardedVideo([self, key = levelKey_, most = MostLevel()] {
+    // A level the store would not keep is no reward: no toast for it.
+    if (StoredLevel(key) >= most) return false;
     // The reward belongs to the store, so it is kept even if the panel has gone meanwhile.
     RaiseStoredLevel(key);
     if (self) self->Init();
@@ -43,7 +48,11 @@ std::int32_t UpgradeWidget::PriceAt(int level) const {
   return kBasePrice * static_cast<std::int32_t>(std::pow(2.0f, static_cast<float>(level)));
 }
 
+int UpgradeWidget::MostLevel() const { return kMostUpgradeLevel; }
+
 bool UpgradeWidget::CanAfford() { return StoredPrefsManager::GetCoins() >= price(); }
+
+bool UpgradeWidget::AtMostLevel() const { return StoredLevel(levelKey_) >= MostLevel(); }
 
 void UpgradeWidget::BuyNextLevel() {
   GameFlow::AddCoins(-price());
@@ -54,9 +63,12 @@ void UpgradeWidget::BuyNextLevel() {
 void UpgradeWidget::Start() { Init(); }
 
 void UpgradeWidget::Update() {
+  // At the highest level the card shows its purchase button, which does nothing any more.
+  const bool atMost = AtMostLevel();
   const bool affordable = CanAfford();
-  button1->SetActive(affordable);
-  button2->SetActive(!affordable);
+  button1->SetActive(atMost || affordable);
+  button2->SetActive(!atMost && !affordable);
+  if (auto* buy = button1->GetComponent<engine::Button>()) buy->interactable = !atMost;
 }
 
 }  // namespace tc

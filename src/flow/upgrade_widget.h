@@ -26,9 +26,13 @@ class UpgradeWidget : public engine::Component {
   // Rewarded-video button.
   engine::ObjectRef button2;
 
-  // Recomputes the price from the stored level and shows level and price.
+  // The price label at the highest level, where nothing is left to buy.
+  static constexpr const char* kMaxLabel = "MAX";
+
+  // Recomputes the price from the stored level and shows level and price ("MAX" at the highest).
   void Init();
   // Plays the rewarded video; once it is watched the next level is given without taking coins.
+  // Not offered at the highest level.
   void WatchToUpgrade();
 
  protected:
@@ -37,10 +41,16 @@ class UpgradeWidget : public engine::Component {
   // The price of the next level at the level: 100 doubled once per level, capped at
   // 2,000,000,000 from level 25 on (the rule of attack and health).
   virtual std::int32_t PriceAt(int level) const;
+  // The highest level the store keeps for the widget's key: a level above it changes nothing.
+  virtual int MostLevel() const;
   // The widget's price field.
   virtual std::int32_t& price() = 0;
   // The balance covers the price.
   bool CanAfford();
+  // The stored level is the highest.
+  bool AtMostLevel() const;
+  // The next level can be bought now: the balance covers it and it is not past the highest.
+  bool CanBuy() { return !AtMostLevel() && CanAfford(); }
   // Takes the price, raises the stored level by one and shows the new level.
   void BuyNextLevel();
 

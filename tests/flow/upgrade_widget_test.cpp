@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "flow/attack_manager.h"
 #include "flow/core/game_flow.h"
 #include "flow/health_manager.h"
 #include "flow/popu_manager.h"
+#include "platform/ui/button.h"
 #include "screens_scene.h"
 #include "tutorial/guide_panel.h"
 
@@ -65,6 +67,44 @@ TEST_F(Upgrades, ExactlyThePriceBuysALevelAndThenTheVideoTakesTheButtonsPlace) {
   EXPECT_EQ(Stored("AttLevel"), 2);
   EXPECT_EQ(GameFlow::COINS, 0);
   EXPECT_EQ(LabelOf("attackLevel"), "等级 2");
+}
+
+TEST_F(Upgrades, AtItsHighestLevelACardShowsMaxTakesNoCoinsAndOffersNoVideo) {
+  storedInts = {{"Step", 4}, {"AttLevel", 10000}, {"PopLevel", 300}, {"COINS", 2000000000}};
+  StartWithoutAds();
+  EXPECT_EQ(LabelOf("attackPrice"), UpgradeWidget::kMaxLabel);
+  EXPECT_EQ(LabelOf("popPrice"), UpgradeWidget::kMaxLabel);
+  EXPECT_EQ(LabelOf("healthPrice"), "100");
+  for (const char* buy : {names::kAttackBuy, names::kPopBuy})
+    EXPECT_FALSE(Object(buy).GetComponent<engine::Button>()->interactable) << buy;
+  EXPECT_TRUE(Object(names::kHealthBuy).GetComponent<engine::Button>()->interactable);
+  world->FindObjectOfType<AttackManager>()->UpgradeAttack();
+  world->FindObjectOfType<PopuManager>()->UpgradePop();
+  EXPECT_EQ(Stored("AttLevel"), 10000);
+  EXPECT_EQ(Stored("PopLevel"), 300);
+  EXPECT_EQ(GameFlow::COINS, 2000000000);
+
+  // Short of coins, the card still shows its idle purchase button, never the video.
+  GameFlow::AddCoins(-2000000000);
+  Frames(1);
+  EXPECT_EQ(world->Find(names::kPopVideo), nullptr);
+  EXPECT_EQ(world->Find(names::kAttackVideo), nullptr);
+  EXPECT_NE(world->Find(names::kHealthVideo), nullptr) << "the health card is not at its highest";
+  Take();
+  world->FindObjectOfType<PopuManager>()->WatchToUpgrade();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Upgrades, TheDoubledCrowdIsNotOfferedAtTheCapAndTheUpgradeTopsTheCrowdUpOnlyToIt) {
+  storedInts = {{"Step", 4}, {"PopLevel", 300}};
+  StartWithoutAds();
+  Frames(2);
+  EXPECT_EQ(Object("Soldiers Parent").transform().childCount(), 300);
+  EXPECT_FALSE(Object(names::kDoubleSold).GetComponent<engine::Button>()->interactable);
+  Take();
+  ui().DoubleSold();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Object("Soldiers Parent").transform().childCount(), 300);
 }
 
 TEST_F(Upgrades, APurchaseGoesThroughOnlyWhenTheBalanceCoversThePrice) {

@@ -10,6 +10,11 @@ struct CrowdRequests {
 
   // The double-the-crowd reward: every soldier is copied once.
   static DoubleSoldDelegate doubleSoldDelegate;
+  // The soldiers of the crowd in play, kept by the crowd root (0 without one), so that the
+  // screens offer the doubling only while it can add a soldier.
+  static int soldiersInPlay;
+  // A doubling would add at least one soldier.
+  static bool CanDouble();
 };
 
 }  // namespace tc

@@ -1,5 +1,7 @@
 #include "flow/core/game_flow.h"
 
+#include "flow/core/crowd_requests.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -33,6 +35,7 @@ void GameFlow::ResetStatics() {
   gameState = GameState::MENU;
   COINS = 0;
   att = 1;
+  CrowdRequests::soldiersInPlay = 0;
   engine::ResetStaticEvents();
 }
 

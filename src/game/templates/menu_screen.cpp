@@ -65,9 +65,10 @@ void BuildMenuScreen(engine::GameObject& canvas, UIManager& manager) {
 
   BuildRewardBoxPanel(menu);
 
-  ScreenParts::IconButton(menu, ControlNames::kDoubleSold, values.doubleSoldCentre, values.offerSize, "双倍士兵", Look::kVideo,
-                          "people")
-      .onClick.Subscribe<&UIManager::DoubleSold>(manager);
+  engine::Button& doubleSold = ScreenParts::IconButton(menu, ControlNames::kDoubleSold, values.doubleSoldCentre,
+                                                        values.offerSize, "双倍士兵", Look::kVideo, "people");
+  doubleSold.onClick.Subscribe<&UIManager::DoubleSold>(manager);
+  manager.doubleSoldButton = &doubleSold;
   // The reward makes the icon, its first child, invisible.
   engine::Button& doubleAtt =
       ScreenParts::IconButton(menu, ControlNames::kDoubleAtt, values.doubleAttCentre, values.offerSize, "双倍攻击", Look::kVideo, "sword");
