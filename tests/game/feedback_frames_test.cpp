@@ -312,3 +312,25 @@ TEST_F(FeedbackFrames, DiggingThrowsDirtAtTheFingerOnlyWhileItDigs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeedbackFrames, CopiesLandWithASquashAndSpringBackToTheirShape) {
+  tc::SoldiersParent& crowd = *world().FindObjectOfType<tc::SoldiersParent>();
+  scene.Step(20);  // the first soldiers have landed long ago
+  const int before = crowd.transform().childCount();
+  auto modelOf = [&](int i) -> engine::Transform& {
+    return crowd.transform().GetChild(i).gameObject().GetComponent<tc::Soldier>()->ragdollParent.get()->transform();
+  };
+  EXPECT_EQ(modelOf(0).localScale(), glm::vec3(1.0f));
+  crowd.DoubleSold();
+  scene.Step(1);
+  const glm::vec3 landing = modelOf(before).localScale();
+  EXPECT_GT(landing.x, 1.05f);
+  EXPECT_LT(landing.y, 0.95f);
+  EXPECT_EQ(modelOf(0).localScale(), glm::vec3(1.0f)) << "only the copies squash";
+  scene.Step(8);
+  EXPECT_EQ(modelOf(before).localScale(), glm::vec3(1.0f));
+}
+
+}  // namespace
