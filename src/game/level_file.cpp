@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/level_numbers.h"
+#include "platform/core/atomic_file.h"
 #include "game/level_objects.h"
 #include "game/templates/ground_template.h"
 #include "game/templates/soldiers_parent_template.h"
@@ -173,6 +174,11 @@ engine::Json LevelToJson(const LevelDefinition& level) {
           {"terrain", TerrainGeneratorDataToJson(*level.terrain)},
           {"objects", objects},
           {"solution", {{"strokes", strokes}, {"seconds", level.solutionSeconds}}}};
+}
+
+void ReplaceAuthoredFile(const std::filesystem::path& file, const std::string& text) {
+  std::string error;
+  if (!engine::WriteFileAtomically(file, text, true, error)) throw LevelFileError(error + "; the file is left as it was");
 }
 
 }  // namespace tc

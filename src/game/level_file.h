@@ -48,5 +48,8 @@ LevelDefinition ParseLevel(const engine::Json& json, const std::string& source);
 std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder);
 // The level as a file's JSON (for authoring tools).
 engine::Json LevelToJson(const LevelDefinition& level);
+// Replaces an authored file (a level or its source) with the text, or leaves it as it was: a
+// full disk or a kill mid-write never leaves half a file. Throws LevelFileError naming the file.
+void ReplaceAuthoredFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace tc

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "platform/core/atomic_file.h"
 #include "platform/core/json.h"
 #include "terrain/terrain_data_error.h"
 #include "terrain/terrain_json.h"
@@ -34,20 +34,9 @@ auto ReadFile(const std::filesystem::path& path, Read read) {
 }
 
 void WriteJson(const std::filesystem::path& path, const engine::Json& json) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << json.dump(1) << '\n';
-    out.flush();
-    if (!out) throw TerrainDataError(path.string() + ": cannot be written");
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw TerrainDataError(path.string() + ": cannot be replaced");
-  }
+  std::string error;
+  if (!engine::WriteFileAtomically(path, json.dump(1) + "\n", true, error))
+    throw TerrainDataError(path.string() + ": cannot be written (" + error + ")");
 }
 
 }  // namespace

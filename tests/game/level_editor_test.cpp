@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "game/editor/level_editor.h"
+#include "support/writes_fail.h"
 #include "terrain/terrain_layout.h"
 
 namespace {
@@ -52,6 +54,27 @@ TEST_F(LevelEditing, AGatePlacedAndAPitDugAreSavedAndLoadAgainAsTheSameLevel) {
   ASSERT_GT(saved.objects.size(), gate);
   EXPECT_EQ(saved.objects[gate].templateName, "AdderGate");
   EXPECT_EQ(saved.objects[gate].values["amount"], 10);
+}
+
+// A save that cannot be written (a full disk) throws and leaves both files as the last save left
+// them, never truncated.
+TEST_F(LevelEditing, AFailedSaveLeavesTheSourceAndTheLevelAsTheyWere) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  editor.Save(folder / "source.json", folder / "level.json");
+  const auto text = [&](const char* name) {
+    std::ifstream in(folder / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string source = text("source.json"), level = text("level.json");
+  editor.Place("AdderGate", {0.0f, -0.5f, 3.0f}, {{"amount", 10}});
+  {
+    testing_support::WritesFail full;
+    EXPECT_THROW(editor.Save(folder / "source.json", folder / "level.json"), tc::LevelFileError);
+  }
+  EXPECT_EQ(text("source.json"), source);
+  EXPECT_EQ(text("level.json"), level);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a temporary file is left";
+  tc::LoadLevelFile(folder / "level.json");
 }
 
 TEST_F(LevelEditing, EveryEditIsUndoneAndRedoneAndARefusedEditChangesNothing) {

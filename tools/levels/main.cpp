@@ -40,19 +40,10 @@ int Build(const std::string& sourcePath, const std::string& outPath) {
   }
   const tc::LevelDefinition level = tc::BuildLevel(source, sourcePath);
   RequireRoute(level, sourcePath);
-  {
-    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out << tc::LevelToJson(level).dump(1) << '\n';
-    out.close();
-    if (!out) throw tc::LevelFileError(outPath + ": cannot be written");
-  }
-  // What was written is read back as check reads it: a build never leaves a file check refuses.
-  try {
-    tc::LoadLevelFile(outPath);
-  } catch (const tc::LevelFileError&) {
-    std::filesystem::remove(outPath);
-    throw;
-  }
+  const std::string built = tc::LevelToJson(level).dump(1) + "\n";
+  // Read as check reads it before anything is replaced: a build never leaves a file check refuses.
+  tc::ParseLevel(engine::ParseJson(built), outPath);
+  tc::ReplaceAuthoredFile(outPath, built);
   std::cout << "{\"built\": " << engine::JsonText(outPath) << ", \"objects\": " << level.objects.size()
             << ", \"strokes\": " << level.solution.size() << "}\n";
   return 0;

@@ -46,13 +46,6 @@ const MemberList* MemberListOf(const engine::Json& object) {
   return nullptr;
 }
 
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw LevelFileError(file.string() + ": cannot be written");
-}
-
 }  // namespace
 
 LevelEditor::LevelEditor(engine::Json source, std::string name)
@@ -197,8 +190,9 @@ void LevelEditor::Redo() {
 LevelProof LevelEditor::Prove(int playIndex) const { return ProveLevel(level_, playIndex); }
 
 void LevelEditor::Save(const std::filesystem::path& sourceFile, const std::filesystem::path& levelFile) const {
-  WriteFile(sourceFile, source_.dump(1) + "\n");
-  WriteFile(levelFile, LevelToJson(level_).dump(1) + "\n");
+  // The built level only once its source is safe: a level can be built again from its source.
+  ReplaceAuthoredFile(sourceFile, source_.dump(1) + "\n");
+  ReplaceAuthoredFile(levelFile, LevelToJson(level_).dump(1) + "\n");
 }
 
 }  // namespace tc

@@ -1,88 +1,67 @@
 #include "platform/core/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
-
+#include "platform/core/atomic_file.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 
 namespace engine {
 namespace {
 
-// Writes the whole text to a new file and, when asked, syncs it before it replaces anything.
-bool WriteFileAtomically(const std::filesystem::path& target, const std::string& text, bool sync,
-                         std::string& error) {
-  const std::filesystem::path temp = target.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + temp.string() + ": " + std::generic_category().message(errno);
-    return false;
-  }
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      error = "cannot write " + temp.string() + ": " + std::generic_category().message(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (sync && ::fsync(fd) != 0) {
-    error = "cannot sync " + temp.string() + ": " + std::generic_category().message(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  ::close(fd);
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    error = "cannot replace " + target.string() + ": " + std::generic_category().message(errno);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (sync) {
-    // The rename itself is only durable once the folder is synced.
-    const int dir = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-  }
-  return true;
-}
+// A store holds a few kilobytes; anything far larger is not one, and is never read whole.
+constexpr std::size_t kLargestStore = 1024 * 1024;
 
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file, std::vector<PreferenceRange> ranges)
     : file_(std::move(file)), ranges_(std::move(ranges)) {
+  const std::string shown = file_->string();
   std::error_code ec;
-  if (std::filesystem::is_directory(*file_, ec)) {
-    LogError("preferences: " + file_->string() + " is a folder, not a store file; progress is kept in memory only");
+  // A link is followed: the file it leads to is read and replaced, and the link stays a link.
+  if (std::filesystem::is_symlink(*file_, ec)) {
+    std::filesystem::path target = std::filesystem::canonical(*file_, ec);
+    if (ec) {
+      RefuseFile(shown + " is a link that leads to no file (" + ec.message() + ")");
+      return;
+    }
+    file_ = std::move(target);
+  }
+  if (const std::string kind = SpecialFileKind(*file_); !kind.empty()) {
+    RefuseFile(shown + " is " + kind + ", not a store file");
+    return;
+  }
+  if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
+  lock_ = StoreLock::TryClaim(*file_);
+  Load(ReadRegularFile(*file_, kLargestStore));
+  if (!file_) return;
+  if (lock_.contested()) {
+    // Another game owns this store: writing here would undo its progress.
+    LogWarning("preferences: " + shown + " is in use by another game; this one plays from a copy and saves nothing");
     file_.reset();
     return;
   }
-  Load();
+  if (lock_.held()) RemoveStaleTemporaries(*file_);
 }
 
-void Preferences::Load() {
-  std::ifstream in(*file_, std::ios::binary);
-  if (!in) return;  // a fresh install: every key is absent
-  std::stringstream text;
-  text << in.rdbuf();
+void Preferences::Load(const RegularFileText& read) {
+  using Status = RegularFileText::Status;
+  if (read.status == Status::Absent) return;  // a fresh install: every key is absent
+  // Writing over a file this run cannot read would lose what is in it.
+  if (read.status == Status::Unreadable) return RefuseFile(file_->string() + " cannot be read (" + read.problem + ")");
+  if (read.status == Status::NotRegular) return RefuseFile(file_->string() + " is " + read.problem + ", not a store file");
+  if (read.status == Status::TooLarge) {
+    SetAside("is damaged (larger than " + std::to_string(kLargestStore / 1024) + " KiB)");
+    return;
+  }
   Json json;
   try {
-    json = ParseJson(text.str());
+    json = ParseJson(read.text);
   } catch (const JsonError& e) {
     SetAside(std::string("is damaged (") + e.what() + ")");
     return;
@@ -128,7 +107,18 @@ void Preferences::LoadSection(const Json& section, const char* name, bool floats
   }
 }
 
+void Preferences::RefuseFile(const std::string& problem) {
+  LogError("preferences: " + problem + "; progress is kept in memory only");
+  file_.reset();
+}
+
 void Preferences::SetAside(const std::string& problem) {
+  if (lock_.contested()) {
+    // The game that owns the store decides what becomes of it.
+    LogError("preferences: " + file_->string() + " " + problem + "; starting from defaults");
+    values_.clear();
+    return;
+  }
   const std::filesystem::path aside = file_->string() + ".damaged";
   std::error_code ec;
   std::filesystem::rename(*file_, aside, ec);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "platform/core/regular_file.h"
+#include "platform/core/store_lock.h"
 
 namespace engine {
 
@@ -30,8 +32,11 @@ class Preferences {
   Preferences() = default;
   // A store backed by a file. A value that does not fit its key (see the ranges) is corrected
   // with one log line naming the key, and every other value is kept; only a file that is not a
-  // store at all is moved aside (FILE.damaged), so the store starts empty. A path that names a
-  // folder is refused: the store then lives in memory only.
+  // store at all (not JSON, or over 1 MiB) is moved aside (FILE.damaged), so the store starts
+  // empty. A link is followed and the file it leads to is written. A path that names a folder, a
+  // device, a pipe or a link to nothing is refused before it is read: the store then lives in
+  // memory only. One store claims its file (FILE.lock): a second store on the same file, in this
+  // process or another, reads it and then lives in memory only, with one log line.
   explicit Preferences(std::filesystem::path file, std::vector<PreferenceRange> ranges = {});
   // A store in memory only whose writes keep the ranges.
   explicit Preferences(std::vector<PreferenceRange> ranges) : ranges_(std::move(ranges)) {}
@@ -62,15 +67,18 @@ class Preferences {
   using Value = std::variant<int, float>;
 
   bool Write(bool sync);
-  void Load();
+  void Load(const RegularFileText& read);
   void LoadSection(const Json& section, const char* name, bool floats);
   void SetAside(const std::string& problem);
+  // The store gives up its file for this run, with one log line.
+  void RefuseFile(const std::string& problem);
   // The value as its key's range keeps it, logging a correction when asked to.
   Value Kept(const std::string& key, Value value, bool logCorrection) const;
 
   std::map<std::string, Value> values_;
   std::optional<std::filesystem::path> file_;
   std::vector<PreferenceRange> ranges_;
+  StoreLock lock_;
   bool dirty_ = false;
   bool writeFailing_ = false;
 };

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/core/world.h"
+#include "support/writes_fail.h"
 
 namespace fs = std::filesystem;
 using engine::Preferences;
+using testing_support::WritesFail;
 
 namespace {
 
@@ -53,14 +61,19 @@ TEST_F(StoreFile, AFailedWriteLeavesThePreviousFileIntact) {
   store.SetInt("COINS", 10);
   ASSERT_TRUE(store.Flush());
   const std::string before = Contents();
-  // A folder where the temporary file must go makes the write fail, whoever runs the test.
-  fs::create_directory(file.string() + ".tmp");
   store.SetInt("COINS", 99);
   engine::LogCapture log;
-  EXPECT_FALSE(store.SaveIfChanged());
+  {
+    WritesFail full;
+    EXPECT_FALSE(store.SaveIfChanged());
+  }
   EXPECT_EQ(Contents(), before);
   EXPECT_EQ(log.Count("previous store is kept"), 1);
   EXPECT_EQ(store.GetInt("COINS"), 99);
+  EXPECT_EQ(fs::directory_entry(file).file_size(), before.size());
+  // The failed write leaves no temporary file behind.
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_TRUE(entry.path() == file || entry.path().extension() == ".lock") << entry.path();
 }
 
 TEST_F(StoreFile, ADamagedFileGivesDefaultsOneLogLineAndIsMovedAside) {
@@ -147,7 +160,7 @@ TEST_F(StoreFile, AFolderIsRefusedNotRenamedAndAFailedMoveIsNotReportedAsDone) {
 
 TEST_F(StoreFile, AWriteThatKeepsFailingIsLoggedOnce) {
   Preferences store(file);
-  fs::create_directory(file.string() + ".tmp");
+  WritesFail full;
   engine::LogCapture log;
   for (int frame = 0; frame < 5; ++frame) {
     store.SetInt("COINS", frame);
@@ -164,6 +177,172 @@ TEST_F(StoreFile, TheWorldWritesChangesAtTheEndOfTheFrameThatMadeThem) {
   EXPECT_FALSE(fs::exists(file));
   world.Step(0.02f);
   EXPECT_EQ(Preferences(file).GetInt("LEVEL"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A link is followed: the file it leads to is written and the link stays. Whatever is no regular
+// file is refused before it is read (a pipe would block the start, /dev/zero never ends) and is
+// left exactly as it was.
+TEST_F(StoreFile, ALinkIsFollowedAndSpecialFilesAreRefusedBeforeTheyAreRead) {
+  const fs::path target = folder / "real.json";
+  std::ofstream(target) << R"({"ints": {"COINS": 900}})";
+  fs::create_symlink(target, file);
+  {
+    Preferences store(file);
+    EXPECT_EQ(store.GetInt("COINS"), 900);
+    store.SetInt("COINS", 901);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(Preferences(target).GetInt("COINS"), 901);
+
+  const fs::path pipe = folder / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  fs::create_symlink(folder / "nothing.json", folder / "dangling.json");
+  fs::create_symlink("/dev/zero", folder / "zero.json");
+  const struct {
+    fs::path store;
+    const char* said;
+  } cases[] = {
+      {pipe, "is a named pipe, not a store file"},
+      {"/dev/null", "is a character device, not a store file"},
+      {folder / "zero.json", "is a character device, not a store file"},
+      {folder / "dangling.json", "is a link that leads to no file"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    Preferences store(c.store);
+    EXPECT_EQ(log.Count(c.said), 1) << c.store;
+    EXPECT_EQ(log.Count("progress is kept in memory only"), 1) << c.store;
+    EXPECT_FALSE(store.file().has_value()) << c.store;
+    store.SetInt("COINS", 5);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.GetInt("COINS"), 5);
+    EXPECT_FALSE(fs::exists(c.store.string() + ".damaged")) << c.store;
+    EXPECT_FALSE(fs::exists(c.store.string() + ".lock")) << c.store;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists(folder / "nothing.json"));
+}
+
+TEST_F(StoreFile, AStoreOverOneMebibyteIsSetAsideUnread) {
+  std::ofstream(file) << R"({"ints": {"COINS": 5}, "floats": {}})" << std::string(1024 * 1024, ' ');
+  engine::LogCapture log;
+  Preferences store(file);
+  EXPECT_EQ(log.Count("is damaged (larger than 1024 KiB)"), 1);
+  EXPECT_FALSE(store.HasKey("COINS"));
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+}
+
+// A second store on a claimed file reads it, says so in one line and never writes: the first
+// one's progress stays whatever the second does.
+TEST_F(StoreFile, ASecondStoreOnTheSameFilePlaysFromACopy) {
+  Preferences first(file);
+  first.SetInt("COINS", 900);
+  ASSERT_TRUE(first.Flush());
+  engine::LogCapture log;
+  Preferences second(file);
+  EXPECT_EQ(log.Count("is in use by another game; this one plays from a copy and saves nothing"), 1);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(second.GetInt("COINS"), 900);
+  second.SetInt("COINS", 0);
+  second.DeleteAll();
+  EXPECT_TRUE(second.Flush());
+  EXPECT_EQ(Preferences(file).GetInt("COINS"), 900);
+}
+
+// The store a game process keeps: it counts up and writes after every step, telling the test
+// through the pipe which step it has written completely. It never returns.
+[[noreturn]] void RunWriter(const fs::path& file, int id, int reportFd) {
+  engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+  Preferences store(file);
+  const char holds = store.file() ? 'H' : 'C';
+  (void)!::write(reportFd, &holds, 1);
+  for (int step = 1;; ++step) {
+    store.SetInt("WRITER", id);
+    store.SetInt("STEP", step);
+    store.SetInt("COINS", step * 100 + id);
+    store.SetFloat("PAD", static_cast<float>(step));
+    if (!store.SaveIfChanged()) ::_exit(3);
+    (void)!::write(reportFd, &step, sizeof step);
+  }
+}
+
+struct Writer {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+Writer StartWriter(const fs::path& file, int id) {
+  int ends[2];
+  EXPECT_EQ(::pipe(ends), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[0]);
+    RunWriter(file, id, ends[1]);
+  }
+  ::close(ends[1]);
+  return {pid, ends[0]};
+}
+
+// Kills the writer and reads what it said: whether it held the store and its last written step.
+std::pair<bool, int> Stop(const Writer& writer) {
+  ::kill(writer.pid, SIGKILL);
+  ::waitpid(writer.pid, nullptr, 0);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(writer.fd, buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  ::close(writer.fd);
+  int last = 0;
+  const size_t steps = said.empty() ? 0 : (said.size() - 1) / sizeof(int);
+  if (steps > 0) std::memcpy(&last, said.data() + 1 + (steps - 1) * sizeof(int), sizeof(int));
+  return {!said.empty() && said[0] == 'H', last};
+}
+
+// Two games on one store, killed at random moments: the store is always a complete write, of the
+// one that holds it, no older than its last finished write.
+TEST_F(StoreFile, TwoGamesKilledAtRandomMomentsNeverLoseTheStore) {
+  std::mt19937 random(24);
+  std::uniform_int_distribution<int> pause(0, 3000);
+  for (int round = 0; round < 60; ++round) {
+    {
+      Preferences seed(file);
+      seed.SetInt("WRITER", 0);
+      seed.SetInt("STEP", 0);
+      seed.SetInt("COINS", 0);
+      ASSERT_TRUE(seed.Flush());
+    }
+    const Writer a = StartWriter(file, 1);
+    ::usleep(static_cast<useconds_t>(pause(random)));
+    const Writer b = StartWriter(file, 2);
+    ::usleep(static_cast<useconds_t>(pause(random)));
+    const bool aFirst = random() % 2 == 0;
+    const auto [firstHeld, firstLast] = Stop(aFirst ? a : b);
+    ::usleep(static_cast<useconds_t>(pause(random) / 4));
+    const auto [secondHeld, secondLast] = Stop(aFirst ? b : a);
+    const int aLast = aFirst ? firstLast : secondLast, bLast = aFirst ? secondLast : firstLast;
+    const bool aHeld = aFirst ? firstHeld : secondHeld, bHeld = aFirst ? secondHeld : firstHeld;
+    ASSERT_FALSE(aHeld && bHeld) << "round " << round;
+
+    engine::LogCapture log;
+    Preferences after(file);
+    ASSERT_EQ(log.lines().size(), 0u) << "round " << round << ": " << log.lines().front();
+    const int writer = after.GetInt("WRITER", -1), step = after.GetInt("STEP", -1);
+    ASSERT_EQ(after.GetInt("COINS", -1), writer == 0 ? 0 : step * 100 + writer) << "round " << round;
+    const int last = writer == 1 ? aLast : writer == 2 ? bLast : 0;
+    const bool holder = writer == 1 ? aHeld : writer == 2 ? bHeld : true;
+    EXPECT_TRUE(holder) << "round " << round << ": written by the game that did not hold the store";
+    if (writer == 0) {
+      EXPECT_EQ(aHeld ? aLast : bHeld ? bLast : 0, 0) << "round " << round << ": a finished write was lost";
+    } else {
+      // The write in flight at the kill may have landed, or not.
+      EXPECT_TRUE(step == last || step == last + 1) << "round " << round << ": " << step << " after " << last;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces the file with the text, or leaves it as it was: the text goes to a temporary file of
+// this process's own in the same folder (so no other writer can truncate it), is flushed to disk
+// and renamed over the file. With syncFolder the rename itself is made durable too. A link is
+// replaced by the file, so callers that keep links resolve them first. Returns false with a
+// sentence in error when the file could not be replaced.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, bool syncFolder,
+                         std::string& error);
+
+// Removes what writers killed before their rename left of their temporary files for this file.
+// Only safe while no other process writes the file.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
+}  // namespace engine
