@@ -72,6 +72,14 @@ constexpr std::array<SettingsField, 12> kSettingsFields{{
     {"pauseLimitSeconds", &MOXAdEditor::pauseLimitSeconds},
 }};
 
+// The whole-second times of a placement. A negative one never runs out: a negative cool-down lets
+// every frame's request through. (The interval counts requests, not seconds.)
+constexpr std::array<std::pair<std::string_view, std::int32_t AdData::*>, 3> kTimeFields{{
+    {"CDTime", &AdData::CDTime},
+    {"delayTime", &AdData::delayTime},
+    {"refreshTime", &AdData::refreshTime},
+}};
+
 std::string TypeNames() {
   std::string names = "\"AdData\"";
   for (const AdDataVariant& variant : kAdDataVariants) names += ", \"" + std::string(variant.typeName) + "\"";
@@ -118,6 +126,12 @@ std::optional<AdAssetFile> AdAssetLoader::ParseAdAsset(std::string_view text, st
   }
   if (auto problem = ReadJsonRecord<AdData>(*json, kAdFields, asset.data, kSkipType)) {
     error = file + ": " + *problem;
+    return std::nullopt;
+  }
+  for (const auto& [name, field] : kTimeFields) {
+    if (asset.data.*field >= 0) continue;
+    error = file + ": field \"" + std::string(name) + "\": must be 0 or more seconds, found " +
+            std::to_string(asset.data.*field);
     return std::nullopt;
   }
   return asset;

@@ -83,8 +83,9 @@ std::optional<HttpRes> HttpRes::Parse(std::string_view text, std::string& error)
       if (const auto value = data->find(name); value != data->end()) res.data.*field = TextOf(*value);
     if (const auto rate = data->find("rate"); rate != data->end() && !rate->is_null()) {
       const std::optional<double> number = NumberOf(*rate);
-      if (!number) {
-        error = "data " + Member("rate") + ": expected a number, found " + engine::JsonPreview(*rate);
+      // NaN, infinities and numbers beyond a float's range would reach the switches as nonsense.
+      if (!number || !(std::abs(*number) <= std::numeric_limits<float>::max())) {
+        error = "data " + Member("rate") + ": expected a finite 32-bit number, found " + engine::JsonPreview(*rate);
         return std::nullopt;
       }
       res.data.rate = static_cast<float>(*number);

@@ -40,7 +40,7 @@ struct HttpRes {
 
   // Reads a reply's text. A text that is not a JSON object, a "code" that is not a 32-bit whole
   // number, a "data" that is not an object (null counts as absent) or a number member that holds
-  // no number fails, with error naming the member; absent members stay empty. A text member takes
+  // no finite number within its type's range fails, with error naming the member; absent members stay empty. A text member takes
   // the value's text whatever its JSON type (1 gives "1").
   static std::optional<HttpRes> Parse(std::string_view text, std::string& error);
   // The record with the reply's member names: code, data with its fifteen members, error.

@@ -1,5 +1,6 @@
 #include "services/mox_panel_config.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/core/json.h"
@@ -8,6 +9,16 @@
 namespace tc {
 namespace {
 
+// Margins pull the text's edges in by at most a screen many times over; further is no look at all
+// (and a negated 32-bit extreme does not fit 32 bits).
+constexpr std::int64_t kWidestMargin = 100000;
+
+bool IsWithinWidestMargin(const engine::Json& whole) {
+  if (whole.is_number_unsigned()) return whole.get<std::uint64_t>() <= kWidestMargin;
+  const std::int64_t margin = whole.get<std::int64_t>();
+  return margin >= -kWidestMargin && margin <= kWidestMargin;
+}
+
 std::string Problem(const engine::Json& look) {
   if (!look.is_object()) return "expected a JSON object";
   for (const auto& [name, value] : look.items()) {
@@ -15,6 +26,9 @@ std::string Problem(const engine::Json& look) {
     const bool margin = name == "top" || name == "bottom" || name == "right" || name == "left";
     if (text && !value.is_string()) return "member \"" + name + "\": expected a text";
     if (margin && !value.is_number_integer()) return "member \"" + name + "\": expected a whole number";
+    if (margin && !IsWithinWidestMargin(value))
+      return "member \"" + name + "\": must be from " + std::to_string(-kWidestMargin) + " to " +
+             std::to_string(kWidestMargin) + ", found " + engine::JsonPreview(value);
     if (name == "color" && value != "BLACK" && value != "WHITE") return "member \"color\": expected BLACK or WHITE";
     if (!text && !margin && name != "color") return "unknown member \"" + name + "\"";
   }

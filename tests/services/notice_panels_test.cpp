@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_router.h"
+#include "services/mox_panel_config.h"
 #include "services/mox_tools.h"
 
 namespace tc {
@@ -200,6 +201,32 @@ TEST_F(AuthoredLooks, AMissingChannelLookFallsBackToTheDefaultWithOneLine) {
   Start(Channel::XIAOMI, engine::Resources(root));
   EXPECT_EQ(ShowPrivacy().panel->sprite, "bg900");
   EXPECT_EQ(log.Count("has no look for XIAOMI: the default is used"), 1);
+}
+
+// A margin far beyond any screen is refused where it is read, naming the member; the look's file
+// is then not used at all.
+TEST_F(AuthoredLooks, MarginsBeyondAnyScreenAreRefusedNamingTheMember) {
+  const struct {
+    const char* look;
+    const char* said;
+  } cases[] = {
+      {R"({"top": 2147483648})", R"(member "top": must be from -100000 to 100000, found 2147483648)"},
+      {R"({"left": -2147483648})", R"(member "left": must be from -100000 to 100000, found -2147483648)"},
+      {R"({"bottom": 18446744073709551615})", R"(member "bottom": must be from -100000 to 100000, found 18446744073709551615)"},
+      {R"({"right": 100001})", R"(member "right": must be from -100000 to 100000, found 100001)"},
+  };
+  const engine::Resources resources(root);
+  for (const auto& c : cases) {
+    std::ofstream(root / "services/privacy/bad.json") << c.look;
+    log.Clear();
+    EXPECT_FALSE(MOXPanelConfig::Load(resources, "services/privacy/bad.json")) << c.look;
+    EXPECT_EQ(log.Count("services/privacy/bad.json: " + std::string(c.said)), 1) << c.look;
+  }
+  std::ofstream(root / "services/privacy/edge.json") << R"({"top": -100000, "bottom": 100000})";
+  const std::optional<MOXPanelConfig> edge = MOXPanelConfig::Load(resources, "services/privacy/edge.json");
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->top, -100000);
+  EXPECT_EQ(edge->bottom, 100000);
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{R"({"code": 1.5})", "member \"code\""},
                     ReplyCase{R"({"data": "x"})", "member \"data\": expected an object"},
                     ReplyCase{R"({"data": {"rate": "fast"}})", "member \"rate\""},
+                    ReplyCase{R"({"data": {"rate": "NaN"}})", "member \"rate\": expected a finite 32-bit number, found \"NaN\""},
+                    ReplyCase{R"({"data": {"rate": 1e39}})", "member \"rate\": expected a finite 32-bit number, found 1e+39"},
+                    ReplyCase{R"({"data": {"rate": "-inf"}})", "member \"rate\""},
+                    ReplyCase{R"({"data": {"rate": -3.4e38}})", ""},
                     ReplyCase{R"({"data": {"is_free": true}})", "member \"is_free\""}));
 
 TEST(HttpResJson, NamesTheMembersAsTheReplyDoes) {

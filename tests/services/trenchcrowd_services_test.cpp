@@ -60,5 +60,18 @@ TEST(TrenchcrowdServicesTest, SwitchesPrintsTheRecordOrOneLineNamingTheFailure) 
   EXPECT_EQ(RunTool("switches --host " + server.host()).exitCode, 2);
 }
 
+// A limit that is no time a request can wait (an overflow, NaN, too short for a handshake) is bad
+// input, said in words, before anything is asked.
+TEST(TrenchcrowdServicesTest, ATimeoutOutsideItsRangeIsRefusedInWords) {
+  for (const auto& [timeout, said] : {std::pair{"1e300", "--timeout: must be from 0.1 to 120, found 1e+300"},
+                                      {"nan", "--timeout: must be from 0.1 to 120, found nan"},
+                                      {"0.05", "--timeout: must be from 0.1 to 120, found 0.05"},
+                                      {"-1", "--timeout: must be from 0.1 to 120, found -1"}}) {
+    const Outcome outcome = RunTool(std::string("switches --host 127.0.0.1:9 --open-id abc --timeout ") + timeout);
+    EXPECT_EQ(outcome.exitCode, 2) << timeout;
+    EXPECT_EQ(outcome.err, std::string(said) + "\n") << timeout;
+  }
+}
+
 }  // namespace
 }  // namespace tc

@@ -6,6 +6,7 @@
 
 #include "ads/mox_global.h"
 #include "platform/core/json.h"
+#include "platform/core/time_limits.h"
 #include "platform/core/world.h"
 #include "services/mox_tools.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
+// A request shorter than this cannot finish a TLS handshake; a longer one looks like a hang.
+constexpr double kShortestTimeout = 0.1;
+constexpr double kLongestTimeout = 120.0;
 
 }  // namespace
 
@@ -28,7 +32,7 @@ int main(int argc, char** argv) {
   switches->add_option("--host", service.host, "The switch service, HOST or HOST:PORT")->required();
   switches->add_option("--ca", service.caFile, "PEM file of the CA certificates to trust (default: the system's)")
       ->check(CLI::ExistingFile);
-  switches->add_option("--timeout", timeout, "Seconds the whole request may take")->check(CLI::PositiveNumber);
+  switches->add_option("--timeout", timeout, "Seconds the whole request may take (0.1 to 120)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -38,6 +42,12 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   if (timeout) {
+    try {
+      engine::CheckedTime("--timeout", *timeout, kShortestTimeout, kLongestTimeout);
+    } catch (const std::runtime_error& e) {
+      std::cerr << e.what() << '\n';
+      return kBadInput;
+    }
     service.totalSeconds = *timeout;
     service.connectSeconds = std::min(service.connectSeconds, *timeout);
   }
