@@ -275,8 +275,10 @@ TEST_F(StoreFile, ASecondStoreOnTheSameFilePlaysFromACopy) {
 struct Writer {
   pid_t pid = -1;
   int fd = -1;
+  bool held = false;
 };
 
+// Starts a writer and waits until it has opened the store, so that the next one starts beside it.
 Writer StartWriter(const fs::path& file, int id) {
   int ends[2];
   EXPECT_EQ(::pipe(ends), 0);
@@ -286,11 +288,13 @@ Writer StartWriter(const fs::path& file, int id) {
     RunWriter(file, id, ends[1]);
   }
   ::close(ends[1]);
-  return {pid, ends[0]};
+  char holds = 0;
+  EXPECT_EQ(::read(ends[0], &holds, 1), 1);
+  return {pid, ends[0], holds == 'H'};
 }
 
-// Kills the writer and reads what it said: whether it held the store and its last written step.
-std::pair<bool, int> Stop(const Writer& writer) {
+// Kills the writer and reads its last completely written step.
+int Stop(const Writer& writer) {
   ::kill(writer.pid, SIGKILL);
   ::waitpid(writer.pid, nullptr, 0);
   std::string said;
@@ -298,9 +302,8 @@ std::pair<bool, int> Stop(const Writer& writer) {
   for (ssize_t n; (n = ::read(writer.fd, buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
   ::close(writer.fd);
   int last = 0;
-  const size_t steps = said.empty() ? 0 : (said.size() - 1) / sizeof(int);
-  if (steps > 0) std::memcpy(&last, said.data() + 1 + (steps - 1) * sizeof(int), sizeof(int));
-  return {!said.empty() && said[0] == 'H', last};
+  if (said.size() >= sizeof(int)) std::memcpy(&last, said.data() + said.size() / sizeof(int) * sizeof(int) - sizeof(int), sizeof(int));
+  return last;
 }
 
 // Two games on one store, killed at random moments: the store is always a complete write, of the
@@ -321,12 +324,12 @@ TEST_F(StoreFile, TwoGamesKilledAtRandomMomentsNeverLoseTheStore) {
     const Writer b = StartWriter(file, 2);
     ::usleep(static_cast<useconds_t>(pause(random)));
     const bool aFirst = random() % 2 == 0;
-    const auto [firstHeld, firstLast] = Stop(aFirst ? a : b);
+    const int firstLast = Stop(aFirst ? a : b);
     ::usleep(static_cast<useconds_t>(pause(random) / 4));
-    const auto [secondHeld, secondLast] = Stop(aFirst ? b : a);
+    const int secondLast = Stop(aFirst ? b : a);
     const int aLast = aFirst ? firstLast : secondLast, bLast = aFirst ? secondLast : firstLast;
-    const bool aHeld = aFirst ? firstHeld : secondHeld, bHeld = aFirst ? secondHeld : firstHeld;
-    ASSERT_FALSE(aHeld && bHeld) << "round " << round;
+    const bool aHeld = a.held, bHeld = b.held;
+    ASSERT_TRUE(aHeld != bHeld) << "round " << round << ": one game, and only one, holds the store";
 
     engine::LogCapture log;
     Preferences after(file);

@@ -113,8 +113,8 @@ TEST(TrenchcrowdAdsTest, ACheckOfASetWithAnUnreadablePlacementIsBadInput) {
   EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
   EXPECT_THAT(outcome.output, testing::HasSubstr("nat.json: field \"CDTime\": expected a 32-bit whole number"));
   // A negative cool-down would let every request through; it fails the check in the same way.
-  std::ofstream(assets / "ads/Init/VIVO/nat.json") << R"({"type": "VIVOData", "adType": "initNativeInterstitialAd",
-                                                         "showKey": "nat", "isCD": true, "CDTime": -30})";
+  std::ofstream(assets / "Ad/Init/VIVO/nat.json") << R"({"type": "VIVOData", "adType": "initNativeInterstitialAd",
+                                                        "showKey": "nat", "isCD": true, "CDTime": -30})";
   const Outcome negative = RunTool("check --channel VIVO --assets " + assets.string());
   EXPECT_EQ(negative.exitCode, 2) << negative.output;
   EXPECT_THAT(negative.output, testing::HasSubstr("nat.json: field \"CDTime\": must be 0 or more seconds, found -30"));
