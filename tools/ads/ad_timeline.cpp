@@ -139,13 +139,12 @@ class TimelineRecorder {
     return true;
   }
 
-  std::string ScreenAt(double t) const {
-    std::string screen;
-    for (const GameTrace::Screen& s : trace_.screens) {
-      if (s.at > t) break;
-      screen = s.state;
-    }
-    return screen;
+  // The screen up at t: the last of the trace's screens before the first that comes after t. The
+  // replay's moments only move forward, so the search goes on from where the last one ended.
+  const std::string& ScreenAt(double t) {
+    for (; nextScreen_ < trace_.screens.size() && trace_.screens[nextScreen_].at <= t; ++nextScreen_)
+      screen_ = trace_.screens[nextScreen_].state;
+    return screen_;
   }
 
   // The show record of a handle: of the keys sharing it, the one the game asked for last.
@@ -193,6 +192,8 @@ class TimelineRecorder {
   double feedAt_ = -1.0;
   double firstLockAt_ = -1.0;
   std::string feedKey_;
+  size_t nextScreen_ = 0;
+  std::string screen_;
 };
 
 std::vector<std::map<std::string, int>> MinuteSummaries(const std::vector<TimelineEntry>& entries, double seconds) {

@@ -76,10 +76,9 @@ void SimulatedNativeLayer::Pump(World& world) {
   clock_ += world.time().unscaledDeltaTime;
   // Actions may schedule more; those due now run in this pump too, in time and then schedule order.
   for (;;) {
-    auto due = std::min_element(pending_.begin(), pending_.end(),
-                                [](const Pending& a, const Pending& b) { return a.at < b.at; });
-    if (due == pending_.end() || due->at > clock_ + kSameMoment) break;
-    const std::function<void(World&)> action = std::move(due->action);
+    const auto due = pending_.begin();
+    if (due == pending_.end() || due->first > clock_ + kSameMoment) break;
+    const std::function<void(World&)> action = std::move(due->second);
     pending_.erase(due);
     action(world);
   }
@@ -211,7 +210,7 @@ void SimulatedNativeLayer::ReportClose(const Format& format, std::int32_t param)
 }
 
 void SimulatedNativeLayer::After(double delaySeconds, std::function<void(World&)> action) {
-  pending_.push_back({clock_ + delaySeconds, std::move(action)});
+  pending_.emplace(clock_ + delaySeconds, std::move(action));
 }
 
 void SimulatedNativeLayer::Report(std::string name, const Format& format, std::int32_t param, double delaySeconds) {

@@ -69,10 +69,6 @@ class SimulatedNativeLayer : public NativeLayer {
     double endsAt = 0.0;           // the layer's clock when the placeholder ends by itself; 0: never
     std::uint64_t showNumber = 0;  // which show is up; a timeout of an earlier one does nothing
   };
-  struct Pending {
-    double at;
-    std::function<void(World&)> action;
-  };
 
   void Initialise(const Format& format, const NativeCall& call);
   void Show(const Format& format, const NativeCall& call);
@@ -90,7 +86,8 @@ class SimulatedNativeLayer : public NativeLayer {
   Random random_;
   double clock_ = 0.0;
   std::map<std::int32_t, Unit> units_;
-  std::vector<Pending> pending_;  // in schedule order
+  // Actions by the clock time they are due; those due at the same time keep their schedule order.
+  std::multimap<double, std::function<void(World&)>> pending_;
   std::uint64_t lastShowNumber_ = 0;
 };
 
