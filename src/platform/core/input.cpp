@@ -48,24 +48,23 @@ bool Input::KeyHeld(Key key) const {
 void Input::BeginFrame() {
   wentDown_ = wentUp_ = false;
   keysDown_.clear();
-  size_t applied = 0;
-  for (; applied < queue_.size(); ++applied) {
-    const Event& e = queue_[applied];
-    // A press after a release in the same frame starts the next frame, so that the tap before it
-    // is seen whole (a slow frame can gather a tap and the next press).
-    if (e.kind == Event::Down && wentUp_) break;
+  edges_.clear();
+  for (const Event& e : queue_) {
     switch (e.kind) {
       case Event::Down:
         position_ = e.position;
         held_ = wentDown_ = true;
+        edges_.push_back({true, e.position});
         break;
       case Event::Move:
         position_ = e.position;
         break;
       case Event::Up:
         position_ = e.position;
-        if (held_) wentUp_ = true;
+        if (!held_) break;
+        wentUp_ = true;
         held_ = false;
+        edges_.push_back({false, e.position});
         break;
       case Event::KeyDown:
         keysDown_.push_back({e.key, keysHeld_});
@@ -76,7 +75,7 @@ void Input::BeginFrame() {
         break;
     }
   }
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  queue_.clear();
 }
 
 }  // namespace engine

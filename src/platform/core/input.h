@@ -17,12 +17,23 @@ enum class Key {
 Key KeyFromName(std::string_view name);
 
 // The primary pointer and the keyboard as the frame sees them. The window (or a script, in
-// headless runs) queues events; the world applies them at the start of each frame.
+// headless runs) queues events; the world applies all of them at the start of each frame, so
+// input never waits behind the frame rate.
 class Input {
  public:
+  // A press or release of the pointer, where it happened.
+  struct PointerEdge {
+    bool down;
+    glm::vec2 position;
+  };
+
+  // Down at the end of the frame's input.
   bool pointerHeld() const { return held_; }
+  // Pressed, or released, at least once this frame.
   bool pointerWentDown() const { return wentDown_; }
   bool pointerWentUp() const { return wentUp_; }
+  // This frame's presses and releases in order; moves between them only move the position.
+  const std::vector<PointerEdge>& pointerEdges() const { return edges_; }
   // Screen pixels, origin at the lower left.
   glm::vec2 pointerPosition() const { return position_; }
   bool KeyWentDown(Key key) const;
@@ -38,8 +49,7 @@ class Input {
   void QueueKeyDown(Key key) { queue_.push_back({Event::KeyDown, position_, key}); }
   void QueueKeyUp(Key key) { queue_.push_back({Event::KeyUp, position_, key}); }
 
-  // Clears the last frame's edges and applies the queued events; a press that follows a release
-  // waits for the next frame, with the events after it.
+  // Clears the last frame's edges and applies every queued event in order.
   void BeginFrame();
 
  private:
@@ -49,6 +59,7 @@ class Input {
     Key key;
   };
   std::vector<Event> queue_;
+  std::vector<PointerEdge> edges_;
   struct Press {
     Key key;
     std::vector<Key> held;  // the keys down at the press

@@ -31,22 +31,29 @@ Selectable* TouchRouter::ControlAt(const World& world, glm::vec2 screenPoint) {
 
 void TouchRouter::Update() {
   const Input& input = world().input();
-  const glm::vec2 point = input.pointerPosition();
-  if (input.pointerWentDown()) {
-    pressed_ = ControlAt(world(), point);
-    if (Selectable* control = pressed_.get()) {
-      control->pressed_ = true;
-      control->OnPointerDown(point);
-    }
-  } else if (input.pointerHeld()) {
-    if (Selectable* control = pressed_.get()) control->OnDrag(point);
+  // Each press and release in order, so every tap of a burst reaches the control it was on.
+  for (const Input::PointerEdge& edge : input.pointerEdges()) {
+    if (edge.down) Press(edge.position);
+    else Release(edge.position);
   }
-  if (input.pointerWentUp()) {
-    Selectable* control = pressed_.get();
-    pressed_ = nullptr;
-    if (control) control->pressed_ = false;
-    if (control && ControlAt(world(), point) == control) control->OnPointerClick();
+  if (input.pointerHeld() && input.pointerEdges().empty())
+    if (Selectable* control = pressed_.get()) control->OnDrag(input.pointerPosition());
+}
+
+void TouchRouter::Press(glm::vec2 point) {
+  pressed_ = ControlAt(world(), point);
+  if (Selectable* control = pressed_.get()) {
+    control->pressed_ = true;
+    control->OnPointerDown(point);
   }
+}
+
+void TouchRouter::Release(glm::vec2 point) {
+  Selectable* control = pressed_.get();
+  pressed_ = nullptr;
+  if (!control) return;
+  control->pressed_ = false;
+  if (ControlAt(world(), point) == control) control->OnPointerClick();
 }
 
 }  // namespace engine

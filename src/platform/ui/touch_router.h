@@ -15,7 +15,7 @@ class World;
 // draw order, then hierarchy order: children above their parent, later siblings above earlier
 // ones), and from there to the nearest control on that object or above it. The control is
 // clicked when the pointer is released over it again; a press and a release in the same frame
-// make a tap.
+// make a tap, and a frame that gathered several taps delivers each of them in order.
 class TouchRouter : public Component {
  public:
   // The topmost graphic that catches a touch at the screen point, or nullptr.
@@ -28,6 +28,9 @@ class TouchRouter : public Component {
   void Update() override;
 
  private:
+  void Press(glm::vec2 point);
+  void Release(glm::vec2 point);
+
   Ref<Selectable> pressed_;
 };
 

@@ -4,31 +4,45 @@
 
 namespace {
 
-TEST(Input, ATapAndTheNextPressGatheredInOneFrameAreSeenInTwo) {
+// A burst of taps and a key behind it are all taken in one frame: presses and releases in order
+// with their positions, moves only moving the pointer, the key not waiting behind the taps.
+TEST(Input, EverythingWaitingIsTakenInOneFrame) {
   engine::Input input;
-  input.QueuePointerDown({10, 10});
-  input.QueuePointerUp({10, 10});
+  for (int tap = 0; tap < 3000; ++tap) {
+    input.QueuePointerDown({tap, 10});
+    input.QueuePointerMove({tap, 11});
+    input.QueuePointerUp({tap, 12});
+  }
   input.QueuePointerDown({50, 60});
   input.QueuePointerMove({55, 70});
-  input.QueueKeyDown(engine::Key::C);
+  input.QueuePointerMove({56, 71});
+  input.QueueKeyDown(engine::Key::Escape);
   input.BeginFrame();
+  EXPECT_TRUE(input.KeyWentDown(engine::Key::Escape));
   EXPECT_TRUE(input.pointerWentDown());
   EXPECT_TRUE(input.pointerWentUp());
-  EXPECT_FALSE(input.pointerHeld());
-  EXPECT_EQ(input.pointerPosition(), glm::vec2(10, 10));
-  EXPECT_FALSE(input.KeyWentDown(engine::Key::C));
-
-  input.BeginFrame();
-  EXPECT_TRUE(input.pointerWentDown());
-  EXPECT_FALSE(input.pointerWentUp());
   EXPECT_TRUE(input.pointerHeld());
-  EXPECT_EQ(input.pointerPosition(), glm::vec2(55, 70));
-  EXPECT_TRUE(input.KeyWentDown(engine::Key::C));
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(56, 71));
+  const auto& edges = input.pointerEdges();
+  ASSERT_EQ(edges.size(), 6001u);
+  EXPECT_TRUE(edges[0].down);
+  EXPECT_EQ(edges[0].position, glm::vec2(0, 10));
+  EXPECT_FALSE(edges[5999].down);
+  EXPECT_EQ(edges[5999].position, glm::vec2(2999, 12));
+  EXPECT_TRUE(edges[6000].down);
+  EXPECT_EQ(edges[6000].position, glm::vec2(50, 60));
+
+  input.QueuePointerUp({1, 1});
+  input.QueuePointerUp({2, 2});  // a release without a press is no edge
+  input.BeginFrame();
+  EXPECT_FALSE(input.pointerWentDown());
+  EXPECT_FALSE(input.KeyWentDown(engine::Key::Escape));
+  ASSERT_EQ(input.pointerEdges().size(), 1u);
+  EXPECT_EQ(input.pointerEdges()[0].position, glm::vec2(1, 1));
 
   input.BeginFrame();  // nothing left over
-  EXPECT_FALSE(input.pointerWentDown());
-  EXPECT_TRUE(input.pointerHeld());
-  EXPECT_FALSE(input.KeyWentDown(engine::Key::C));
+  EXPECT_TRUE(input.pointerEdges().empty());
+  EXPECT_FALSE(input.pointerWentUp());
 }
 
 // A modifier counts as it stood at each press, though it came and went within the frame.

@@ -97,6 +97,21 @@ TEST(TouchRouter, AClickNeedsPressAndReleaseOnTheSameControl) {
   EXPECT_EQ(scene.clicks.size(), 1u);
 }
 
+// Taps gathered by one slow frame each reach their own control, in order.
+TEST(TouchRouter, EveryTapOfABurstInOneFrameClicksWhereItWas) {
+  RoutingScene scene;
+  engine::Input& input = scene.world.input();
+  for (glm::vec2 point : {glm::vec2(150, 150), glm::vec2(300, 350), glm::vec2(150, 150), glm::vec2(250, 950)}) {
+    input.QueuePointerDown(point);
+    input.QueuePointerUp(point);
+  }
+  input.QueuePointerDown({150, 150});
+  input.QueuePointerMove({300, 350});  // pressed on one, released on another: no click
+  input.QueuePointerUp({300, 350});
+  scene.world.Step(1.0f / 60.0f);
+  EXPECT_EQ(scene.clicks, (std::vector<std::string>{"base", "under", "base", "framed"}));
+}
+
 TEST(TouchRouter, CanvasesWithAHigherSortingOrderTakeTouchesFirst) {
   UiScene scene;
   scene.canvas.GetComponent<engine::Canvas>()->sortingOrder = 1;
