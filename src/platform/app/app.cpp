@@ -74,16 +74,29 @@ bool App::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) events_->translator.Translate(event, world_.input(), requests);
   if (requests.resized) FollowDrawableSize();
-  if (requests.pause) {
+  if (requests.pause && *requests.pause != paused_) {
     paused_ = *requests.pause;
     world_.Pause(paused_);
-    if (!paused_) pacer_.Restart();  // the time away is not a frame
+    if (paused_) {
+      pausedSince_ = FramePacer::Clock::now();
+    } else {
+      pausedBefore_ += std::chrono::duration<double>(FramePacer::Clock::now() - pausedSince_).count();
+      pacer_.Restart();  // the time away is not a frame
+    }
   }
   events_->screenshotRequested = events_->screenshotRequested || requests.screenshot;
   return !requests.close;
 }
 
-bool App::TimeIsUp() const { return settings_.seconds > 0.0 && world_.time().unscaledTime + 1e-9 >= settings_.seconds; }
+double App::PausedSeconds() const {
+  if (!paused_) return pausedBefore_;
+  return pausedBefore_ + std::chrono::duration<double>(FramePacer::Clock::now() - pausedSince_).count();
+}
+
+// The frames' real durations plus the time paused: the world's clock stands still while paused.
+bool App::TimeIsUp() const {
+  return settings_.seconds > 0.0 && world_.time().unscaledTime + PausedSeconds() + 1e-9 >= settings_.seconds;
+}
 
 bool App::BackKeyWentDown() const {
   const Input& input = world_.input();
@@ -92,7 +105,7 @@ bool App::BackKeyWentDown() const {
 
 bool App::Frame() {
   if (!HandleEvents()) return false;
-  if (paused_) return true;
+  if (paused_) return !TimeIsUp();
   const int frameRate = world_.time().targetFrameRate;
   const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
   if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);

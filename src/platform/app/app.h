@@ -18,7 +18,9 @@ struct AppSettings {
   glm::ivec2 size{540, 960};  // portrait, resizable
   // SDL's video driver; empty leaves SDL's choice, which must then be a real display.
   std::string videoDriver;
-  double seconds = 0.0;  // real seconds to run; 0 runs until the window is closed
+  // Real seconds to run, paused or not (a run in a window nobody looks at still ends); 0 runs
+  // until the window is closed.
+  double seconds = 0.0;
   // Whether Escape or Backspace closes the app after the frame that saw it: on the desktop no
   // native layer can quit, so the app does.
   bool backKeyCloses = true;
@@ -73,6 +75,8 @@ class App {
   bool HandleEvents();
   void FollowDrawableSize();
   bool TimeIsUp() const;
+  // Real seconds spent paused, the pause going on included.
+  double PausedSeconds() const;
   bool BackKeyWentDown() const;
   void Close();
 
@@ -83,6 +87,8 @@ class App {
   FramePacer pacer_;
   FrameHooks hooks_;
   bool paused_ = false;
+  FramePacer::Clock::time_point pausedSince_{};
+  double pausedBefore_ = 0.0;  // the pauses that have ended
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -158,6 +159,29 @@ TEST(App, ARunOfSecondsEndsByItselfAndReportsItsSlowestFrame) {
   EXPECT_GE(world.time().unscaledTime, 0.1);
   EXPECT_GT(app->pacer().frames(), 1);
   EXPECT_GT(app->pacer().slowestFrameSeconds(), 0.0);
+}
+
+// A timed run ends on time though the window lost focus and never got it back: paused, the world
+// counts no time, the run's real seconds go on.
+TEST_F(OffscreenApp, ARunOfSecondsEndsWhilePaused) {
+  app.reset();
+  engine::AppSettings settings;
+  settings.videoDriver = "offscreen";
+  settings.seconds = 0.3;
+  app = engine::App::Open(*world, settings);
+  ASSERT_TRUE(app);
+  // Should the run not end by itself, focus comes back after a while, and the test fails.
+  std::atomic<bool> ended = false;
+  std::thread outside([&] {
+    for (int i = 0; i < 100 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SDL_Event gained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (!ended) SDL_PushEvent(&gained);
+  });
+  Run({{2, {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}}});
+  ended = true;
+  outside.join();
+  EXPECT_EQ(journal, (std::vector<std::string>{"pause@2", "quit"}));
+  EXPECT_EQ(world->time().frameCount, 2);
 }
 
 // The refusal goes to the caller, who shows it; the log does not repeat it.
