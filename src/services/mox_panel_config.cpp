@@ -40,19 +40,21 @@ std::string Problem(const engine::Json& look) {
 std::optional<MOXPanelConfig> MOXPanelConfig::Load(const engine::Resources& resources, const std::string& file) {
   const std::filesystem::path path = resources.PathOf(file);
   if (!std::filesystem::exists(path)) return std::nullopt;
-  const std::optional<std::string> text = resources.ReadText(path);
-  engine::Json look;
   std::string problem;
+  std::optional<MOXPanelConfig> config = Parse(resources.ReadText(path).value_or(""), problem);
+  if (!config) engine::LogError("notice look " + path.string() + ": " + problem);
+  return config;
+}
+
+std::optional<MOXPanelConfig> MOXPanelConfig::Parse(std::string_view text, std::string& error) {
+  engine::Json look;
   try {
-    look = engine::ParseJson(text.value_or(""));
-    problem = Problem(look);
+    look = engine::ParseJson(text);
+    error = Problem(look);
   } catch (const engine::JsonError& e) {
-    problem = std::string("not valid JSON: ") + e.what();
+    error = std::string("not valid JSON: ") + e.what();
   }
-  if (!problem.empty()) {
-    engine::LogError("notice look " + path.string() + ": " + problem);
-    return std::nullopt;
-  }
+  if (!error.empty()) return std::nullopt;
   MOXPanelConfig config;
   config.content = look.value("content", "");
   config.close = look.value("close", "");

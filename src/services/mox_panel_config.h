@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/resources.h"
 
@@ -29,6 +30,8 @@ struct MOXPanelConfig {
   // The look in the file (relative to the assets root); nothing when the file is absent, and
   // nothing with an error line naming the file and member when it is bad.
   static std::optional<MOXPanelConfig> Load(const engine::Resources& resources, const std::string& file);
+  // The look a file's text holds; nothing with error naming the member when it is bad.
+  static std::optional<MOXPanelConfig> Parse(std::string_view text, std::string& error);
 };
 
 }  // namespace tc
