@@ -11,14 +11,19 @@ find_package(CURL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET GLOBAL stb)
 
-# The JNI native layer builds against a JDK's headers; its tests run it in a host VM and compile
-# the Java side with that JDK's javac. Debian's JDK, even where another one comes first.
-file(GLOB TC_DEBIAN_JDK "/usr/lib/jvm/java-17-openjdk-*")
-if(TC_DEBIAN_JDK)
-  list(GET TC_DEBIAN_JDK 0 TC_DEBIAN_JDK)
-  set(ENV{JAVA_HOME} "${TC_DEBIAN_JDK}")
+# The JNI native layer is for Android builds and for its tests, which run it in a host VM and
+# compile the Java side with that JDK's javac; a player's desktop build needs no JDK. Debian's JDK,
+# even where another one comes first.
+if(ANDROID)
+  find_package(JNI REQUIRED)
+elseif(TC_BUILD_TESTS)
+  file(GLOB TC_DEBIAN_JDK "/usr/lib/jvm/java-17-openjdk-*")
+  if(TC_DEBIAN_JDK)
+    list(GET TC_DEBIAN_JDK 0 TC_DEBIAN_JDK)
+    set(ENV{JAVA_HOME} "${TC_DEBIAN_JDK}")
+  endif()
+  find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
-find_package(JNI REQUIRED COMPONENTS JVM)
 
 # What only the tests and the benchmarks use.
 if(TC_BUILD_TESTS)
