@@ -17,14 +17,15 @@ run_pass() {
   (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 }
 
-# Optimised like a release, without debug information, which costs a third of the build time.
-run_pass "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+# The presets of CMakePresets.json: "test" is optimised like a release, without debug information,
+# which costs a third of the build time.
+run_pass "$root/build/test"
 if [[ $quick -eq 0 ]]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # Line tables are enough for the sanitizers' stack traces and much cheaper to build than full
-  # debug information.
-  run_pass "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O0" -DTC_SANITIZE=ON -DTC_BUILD_BENCH=OFF
+  # "sanitize": line tables are enough for the sanitizers' stack traces and much cheaper to build
+  # than full debug information.
+  run_pass "$root/build/sanitize"
   # Every reader of outside input under libFuzzer, six seconds each; a crash leaves its input in
   # build/fuzz/crashes.
   echo "== fuzz"

@@ -6,8 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-6}"
 dir="$root/build/fuzz"
-CC=clang CXX=clang++ TC_TARGET=tc_fuzz "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTC_FUZZ=ON -DTC_BUILD_BENCH=OFF
+# The "fuzz" preset: clang, -O1 with line tables, the fuzz targets only.
+TC_TARGET=tc_fuzz "$root/scripts/build.sh" "$dir"
 mkdir -p "$dir/crashes"
 failed=()
 for seeds in "$root"/tests/fuzz/corpus/*/; do
