@@ -50,14 +50,18 @@ TEST(TrenchcrowdServicesTest, SwitchesPrintsTheRecordOrOneLineNamingTheFailure) 
   const Outcome failed = RunTool(common + " --open-id status500");
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.out, "");
-  EXPECT_THAT(failed.err, testing::StartsWith("status: status 500"));
+  EXPECT_THAT(failed.err, testing::StartsWith("trenchcrowd-services: status: status 500"));
   EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1);
 
   const Outcome silent = RunTool(common + " --open-id silent --timeout 0.3");
   EXPECT_EQ(silent.exitCode, 1);
-  EXPECT_THAT(silent.err, testing::StartsWith("timeout: "));
+  EXPECT_THAT(silent.err, testing::StartsWith("trenchcrowd-services: timeout: "));
 
   EXPECT_EQ(RunTool("switches --host " + server.host()).exitCode, 2);
+  // A host that is no host is bad usage, refused before any request.
+  const Outcome url = RunTool("switches --open-id abc --host http://x");
+  EXPECT_EQ(url.exitCode, 2);
+  EXPECT_THAT(url.err, testing::StartsWith("trenchcrowd-services: --host: not a host name"));
 }
 
 // A limit that is no time a request can wait (an overflow, NaN, too short for a handshake) is bad
@@ -69,7 +73,7 @@ TEST(TrenchcrowdServicesTest, ATimeoutOutsideItsRangeIsRefusedInWords) {
                                       {"-1", "--timeout: must be from 0.1 to 120, found -1"}}) {
     const Outcome outcome = RunTool(std::string("switches --host 127.0.0.1:9 --open-id abc --timeout ") + timeout);
     EXPECT_EQ(outcome.exitCode, 2) << timeout;
-    EXPECT_EQ(outcome.err, std::string(said) + "\n") << timeout;
+    EXPECT_THAT(outcome.err, testing::StartsWith("trenchcrowd-services: " + std::string(said) + "\n")) << timeout;
   }
 }
 

@@ -96,15 +96,15 @@ TEST(TerrainTool, LayoutPrintsCentresAndTheGridsAHitReaches) {
   EXPECT_FALSE(RunToolJson("layout --x 1 --y 2 --size 5 --scale 1").contains("candidates"));
 }
 
-TEST(TerrainTool, BadArgumentsPrintUsageAndExitTwo) {
+TEST(TerrainTool, BadArgumentsAreNamedAndExitTwo) {
   const struct {
     const char* arguments;
     const char* problem;
   } cases[] = {
       {"", "subcommand is required"},
       {"mesh --size 8", "--scale is required"},
-      {"mesh --size 0 --scale 1", "--size"},
-      {"mesh --size 8 --scale -1", "--scale"},
+      {"mesh --size 0 --scale 1", "--size: must be from 1 to "},
+      {"mesh --size 8 --scale -1", "--scale: must be above 0, found -1"},
       {"mesh --size 8 --scale 1 --dig 1,2,3", "\"1,2,3\" is not PX,PZ,HX,HZ,R"},
       {"mesh --size 8 --scale 1 --dig 1,2,3,4,x", "\"x\" is not a finite number"},
       {"mesh --size 8 --scale 1 --dig 0,0,0,0,2.5", "R must be a whole number"},
@@ -119,7 +119,7 @@ TEST(TerrainTool, BadArgumentsPrintUsageAndExitTwo) {
     EXPECT_EQ(run.exitCode, 2) << c.arguments;
     EXPECT_TRUE(run.out.empty()) << c.arguments;
     EXPECT_THAT(run.err, HasSubstr(c.problem)) << c.arguments;
-    EXPECT_THAT(run.err, HasSubstr("Usage:")) << c.arguments;
+    EXPECT_THAT(run.err, testing::StartsWith("trenchcrowd-terrain: ")) << c.arguments;
   }
 }
 
@@ -128,7 +128,8 @@ TEST(TerrainTool, ADamagedDataFileIsNamedWithItsField) {
   std::ofstream(path) << R"({"map": "AAAAAA==", "xPercents": null})";
   const ToolRun run = RunTool("mesh --size 2 --scale 1 --data " + path.string());
   std::filesystem::remove(path);
-  EXPECT_EQ(run.exitCode, 1);
+  // Input that cannot be read is bad input, like a bad argument.
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.err, HasSubstr(path.string() + ": map: expected 4 values"));
 }
 

@@ -2,7 +2,6 @@
 // native reports against a channel's placements and prints every decision the kit makes;
 // `timeline` turns a play session's trace into what the player saw of the kit; `check` holds a
 // channel's placements, and a session's timeline, against the channel's store rules.
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "ads/ad_asset_loader.h"
 #include "game_trace.h"
 #include "kit_arguments.h"
+#include "platform/cli/command_line.h"
 #include "platform/core/log.h"
 #include "platform/core/time_limits.h"
 #include "replay_event.h"
@@ -20,8 +20,11 @@
 
 namespace {
 
-constexpr int kRuleBroken = 1;
-constexpr int kBadInput = 2;
+constexpr int kRuleBroken = engine::kExitFailed;
+constexpr int kBadInput = engine::kExitUsage;
+
+// Error lines start with the program's name.
+std::ostream& Error() { return std::cerr << "trenchcrowd-ads: "; }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -31,28 +34,29 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The kit's options, or nothing after an error line.
+std::optional<tc::ReplayOptions> Resolve(tc::KitArguments& kit) {
+  std::ostringstream problem;
+  std::optional<tc::ReplayOptions> options = kit.Resolve(problem);
+  if (!options) Error() << problem.str();
+  return options;
+}
+
 int Replay(tc::KitArguments& kit, const std::string& scriptFile, float frameTime, std::optional<double> until) {
-  std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  std::optional<tc::ReplayOptions> options = Resolve(kit);
   if (!options) return kBadInput;
-  try {
-    options->frameTime = static_cast<float>(
-        engine::CheckedTime("--frame-time", frameTime, engine::kShortestFrameTime, engine::kLongestFrameTime));
-    if (until) engine::CheckedTime("--until", *until, 0.0, engine::kLongestRun);
-  } catch (const std::runtime_error& e) {
-    std::cerr << e.what() << '\n';
-    return kBadInput;
-  }
+  options->frameTime = frameTime;
   options->until = until;
   const std::optional<std::string> script = ReadFile(scriptFile);
   if (!script) {
-    std::cerr << "--script: cannot read \"" << scriptFile << "\"\n";
+    Error() << "--script: cannot read \"" << scriptFile << "\"\n";
     return kBadInput;
   }
   std::vector<tc::ReplayEvent> events;
   try {
     events = tc::ParseReplayScript(*script, scriptFile);
   } catch (const std::runtime_error& e) {
-    std::cerr << e.what() << '\n';
+    Error() << e.what() << '\n';
     return kBadInput;
   }
   tc::ReplaySession session(*options, kit.settings(), std::cout);
@@ -65,7 +69,7 @@ std::optional<tc::Timeline> ReadTimeline(const tc::KitArguments& kit, const tc::
                                          const std::string& file, bool mayBeTimeline) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) {
-    std::cerr << "--trace: cannot read \"" << file << "\"\n";
+    Error() << "--trace: cannot read \"" << file << "\"\n";
     return std::nullopt;
   }
   try {
@@ -73,13 +77,13 @@ std::optional<tc::Timeline> ReadTimeline(const tc::KitArguments& kit, const tc::
     if (mayBeTimeline && text->starts_with("{\"session\":")) return tc::ParseTimeline(*text, file);
     return tc::BuildTimeline(options, kit.settings(), tc::ParseGameTrace(*text, file));
   } catch (const std::runtime_error& e) {
-    std::cerr << e.what() << '\n';
+    Error() << e.what() << '\n';
     return std::nullopt;
   }
 }
 
 int Timeline(tc::KitArguments& kit, const std::string& traceFile) {
-  const std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  const std::optional<tc::ReplayOptions> options = Resolve(kit);
   if (!options) return kBadInput;
   const std::optional<tc::Timeline> timeline = ReadTimeline(kit, *options, traceFile, false);
   if (!timeline) return kBadInput;
@@ -88,25 +92,25 @@ int Timeline(tc::KitArguments& kit, const std::string& traceFile) {
 }
 
 int Check(tc::KitArguments& kit, const std::string& rulesFile, const std::string& traceFile) {
-  const std::optional<tc::ReplayOptions> options = kit.Resolve(std::cerr);
+  const std::optional<tc::ReplayOptions> options = Resolve(kit);
   if (!options) return kBadInput;
   const std::filesystem::path rulesPath =
       rulesFile.empty() ? options->assets / tc::kStoreRulesFile : std::filesystem::absolute(rulesFile);
   const std::optional<std::string> rulesText = ReadFile(rulesPath);
   if (!rulesText) {
-    std::cerr << "--rules: cannot read \"" << rulesPath.string() << "\"\n";
+    Error() << "--rules: cannot read \"" << rulesPath.string() << "\"\n";
     return kBadInput;
   }
   std::map<tc::Channel, tc::StoreRules> rules;
   try {
     rules = tc::ParseStoreRules(*rulesText, rulesPath.string());
   } catch (const std::runtime_error& e) {
-    std::cerr << e.what() << '\n';
+    Error() << e.what() << '\n';
     return kBadInput;
   }
   const auto channelRules = rules.find(options->channel);
   if (channelRules == rules.end()) {
-    std::cerr << rulesPath.string() << ": no rules for the channel " << tc::NameOf(options->channel) << '\n';
+    Error() << rulesPath.string() << ": no rules for the channel " << tc::NameOf(options->channel) << '\n';
     return kBadInput;
   }
   // A placement file that cannot be read is skipped by the loader with an error line; a check
@@ -114,7 +118,7 @@ int Check(tc::KitArguments& kit, const std::string& rulesFile, const std::string
   int unreadable = 0;
   engine::SetLogSink([&unreadable](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) ++unreadable;
-    std::cerr << line << '\n';
+    engine::WriteLogToStandardError(level, line);
   });
   const std::vector<tc::AdData> placements =
       tc::AdAssetLoader(engine::Resources(options->assets)).LoadChannel(options->channel);
@@ -133,7 +137,9 @@ int Check(tc::KitArguments& kit, const std::string& rulesFile, const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"The ad kit's tools: replay a script, turn a play session into an ad timeline, check store rules."};
+  engine::CommandLine commandLine(
+      "trenchcrowd-ads", "The ad kit's tools: replay a script, turn a play session into an ad timeline, check store rules.");
+  CLI::App& app = commandLine.app();
   app.require_subcommand(1);
 
   CLI::App* replay = app.add_subcommand("replay", "Run the kit on a script and print its decisions as JSON lines.");
@@ -144,9 +150,10 @@ int main(int argc, char** argv) {
   float frameTime = 1.0f / 60.0f;
   std::optional<double> until;
   replay->add_option("--script", scriptFile, "Script of JSON lines")->required();
-  replay->add_option("--frame-time", frameTime, "Real seconds per frame")->check(CLI::PositiveNumber);
+  replay->add_option("--frame-time", frameTime, "Real seconds per frame")
+      ->check(engine::InRange(engine::kShortestFrameTime, engine::kLongestFrameTime));
   replay->add_option("--until", until, "Stop at this time instead of one second after the last event")
-      ->check(CLI::NonNegativeNumber);
+      ->check(engine::InRange(0, engine::kLongestRun));
 
   CLI::App* timeline = app.add_subcommand(
       "timeline", "Replay a play session's ad requests through the kit and print its shows, holds and minutes.");
@@ -165,14 +172,7 @@ int main(int argc, char** argv) {
   check->add_option("--rules", rulesFile, "Store rules file (default: ASSETS/ads/store-rules.json)");
   check->add_option("--trace", checkedTrace, "A timeline (trenchcrowd-ads timeline) or the trace of a headless play");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return kBadInput;
-  }
+  if (const std::optional<int> code = commandLine.Parse(argc, argv)) return *code;
   if (replay->parsed()) return Replay(replayKit, scriptFile, frameTime, until);
   if (timeline->parsed()) return Timeline(timelineKit, traceFile);
   return Check(checkKit, rulesFile, checkedTrace);

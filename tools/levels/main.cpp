@@ -7,16 +7,21 @@
 #include <iostream>
 #include <sstream>
 
-#include <CLI/CLI.hpp>
-
 #include "game/level_builder.h"
 #include "game/level_file.h"
 #include "game/level_route_check.h"
 #include "game/level_proof.h"
+#include "platform/cli/command_line.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 
 namespace {
+
+// A level that reads well but breaks a route rule: a failed check, not bad input.
+class RouteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The level's route problems as one error naming the file.
 void RequireRoute(const tc::LevelDefinition& level, const std::string& file) {
@@ -24,7 +29,7 @@ void RequireRoute(const tc::LevelDefinition& level, const std::string& file) {
   if (problems.empty()) return;
   std::string message = file + ": " + problems.front();
   for (size_t i = 1; i < problems.size(); ++i) message += "; " + problems[i];
-  throw tc::LevelFileError(message);
+  throw RouteError(message);
 }
 
 int Build(const std::string& sourcePath, const std::string& outPath) {
@@ -72,7 +77,8 @@ int Prove(const std::vector<std::string>& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Builds, checks and proves Trenchcrowd level files."};
+  engine::CommandLine commandLine("trenchcrowd-levels", "Builds, checks and proves Trenchcrowd level files.");
+  CLI::App& app = commandLine.app();
   app.require_subcommand(1);
   std::string source, out;
   std::vector<std::string> files;
@@ -83,23 +89,17 @@ int main(int argc, char** argv) {
   check->add_option("FILE", files, "Level files")->required();
   CLI::App* prove = app.add_subcommand("prove", "Play level files headless and prove them playable");
   prove->add_option("FILE", files, "Level files")->required();
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
-  }
   // The game's own diagnostic lines (grid saves, plays) would drown the reports; warnings and
-  // errors still show.
-  engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) std::cerr << line << '\n';
-  });
+  // errors still show, and --verbose shows everything.
+  if (!engine::LogKeeps(engine::LogLevel::Debug)) engine::SetLogVerbosity(engine::LogLevel::Warning);
+  if (const std::optional<int> code = commandLine.Parse(argc, argv)) return *code;
   try {
     if (build->parsed()) return Build(source, out);
     if (check->parsed()) return Check(files);
     return Prove(files);
+  } catch (const RouteError& e) {
+    return commandLine.Fail(engine::kExitFailed, e.what());
   } catch (const tc::LevelFileError& e) {
-    std::cerr << "trenchcrowd-levels: " << e.what() << '\n';
-    return 2;
+    return commandLine.Fail(engine::kExitUsage, e.what());
   }
 }

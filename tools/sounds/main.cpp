@@ -3,20 +3,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
-
+#include "platform/cli/command_line.h"
 #include "sound_synth.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the game's sound clips (NAME.wav) into a folder."};
+  engine::CommandLine commandLine("trenchcrowd-sounds", "Writes the game's sound clips (NAME.wav) into a folder.");
   std::string outDir;
-  app.add_option("out", outDir, "Folder to write into")->required();
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
-  }
+  commandLine.app().add_option("OUT_DIR", outDir, "Folder to write into")->required();
+  if (const std::optional<int> code = commandLine.Parse(argc, argv)) return *code;
   try {
     std::filesystem::create_directories(outDir);
     for (const tc::SynthClip& clip : tc::SynthesizeGameClips()) {
@@ -27,8 +21,7 @@ int main(int argc, char** argv) {
                 << ", \"end_step\": " << tc::EndStep(clip) << "}\n";
     }
   } catch (const std::exception& e) {
-    std::cerr << "trenchcrowd-sounds: " << e.what() << '\n';
-    return 1;
+    return commandLine.Fail(engine::kExitFailed, e.what());
   }
-  return 0;
+  return engine::kExitSuccess;
 }

@@ -1,5 +1,6 @@
 #include "ui_picture_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -168,6 +169,36 @@ PictureCanvas Cross() {
   return canvas;
 }
 
+// The game's icon for the desktop and the window: sky over green ground, a trench dug through it
+// and the blue crowd running along it, on a rounded tile.
+PictureCanvas AppIcon() {
+  PictureCanvas canvas(256, 256);
+  const Shape tile = RoundedBox({10.0f, 10.0f}, {246.0f, 246.0f}, 54.0f);
+  const auto inTile = [=](Shape shape) { return [=](vec2 p) { return std::max(shape(p), tile(p)); }; };
+  canvas.Shadow(Offset(tile, {0.0f, 4.0f}), Hex(0x1B2A4A, 0.35f), 6.0f);
+  canvas.Fill(tile, VerticalGradient(Hex(0x8FD3FF), Hex(0xDFF4FF), 10.0f, 110.0f));
+  canvas.Fill(inTile(RoundedBox({0.0f, 104.0f}, {256.0f, 256.0f}, 0.0f)), Solid(Hex(0x7DBA52)));
+  canvas.Fill(inTile(RoundedBox({0.0f, 110.0f}, {256.0f, 256.0f}, 0.0f)), Solid(Hex(0x9BD36A)));
+  // The trench: dark walls around a lighter floor, winding from the front up to the horizon.
+  const Shape walls = Union(Capsule({96.0f, 270.0f}, {150.0f, 180.0f}, 30.0f), Capsule({150.0f, 180.0f}, {124.0f, 112.0f}, 20.0f));
+  const Shape floor = Union(Capsule({96.0f, 270.0f}, {150.0f, 180.0f}, 20.0f), Capsule({150.0f, 180.0f}, {124.0f, 114.0f}, 12.0f));
+  canvas.Fill(inTile(walls), Solid(Hex(0x8E5B34)));
+  canvas.Fill(inTile(floor), Solid(Hex(0xC8935A)));
+  auto soldier = [&](vec2 at, float size) {
+    canvas.Fill(RoundedBox(at + vec2(-11.0f, 0.0f) * size, at + vec2(11.0f, 26.0f) * size, 9.0f * size),
+                Solid(Hex(0x2F7BFF)));
+    canvas.Fill(Circle(at + vec2(0.0f, -9.0f) * size, 8.5f * size), Solid(Hex(0xFFD2A6)));
+  };
+  soldier({140.0f, 150.0f}, 0.8f);
+  soldier({128.0f, 184.0f}, 1.0f);
+  soldier({112.0f, 216.0f}, 1.2f);
+  // A gold coin waiting ahead of them.
+  canvas.Fill(Circle({178.0f, 72.0f}, 24.0f), Solid(Hex(0xD99A12)));
+  canvas.Fill(Circle({178.0f, 69.0f}, 24.0f), Solid(Hex(0xFFE27A)));
+  canvas.Fill(Circle({178.0f, 69.0f}, 18.0f), Solid(Hex(0xFFC83D)));
+  return canvas;
+}
+
 }  // namespace
 
 std::vector<UiPictureFile> DrawUiPictures() {
@@ -190,6 +221,7 @@ std::vector<UiPictureFile> DrawUiPictures() {
   add("gear", Gear());
   add("bag", Bag());
   add("cross", Cross());
+  add("app_icon", AppIcon());
   return files;
 }
 

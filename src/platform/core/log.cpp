@@ -6,21 +6,38 @@
 namespace engine {
 namespace {
 
-void DefaultSink(LogLevel level, std::string_view line) {
-  static const bool showDebug = std::getenv("TRENCHCROWD_DEBUG") != nullptr;
-  if (level == LogLevel::Debug && !showDebug) return;
-  static constexpr const char* kPrefix[] = {"", "warning: ", "error: ", "debug: "};
-  std::cerr << kPrefix[static_cast<int>(level)] << line << '\n';
+// Debug lines are the least important, errors the most.
+int Importance(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return 0;
+    case LogLevel::Info: return 1;
+    case LogLevel::Warning: return 2;
+    case LogLevel::Error: return 3;
+  }
+  return 3;
+}
+
+LogLevel& Verbosity() {
+  static LogLevel lowest = [] {
+    const char* debug = std::getenv("TRENCHCROWD_DEBUG");
+    return debug && *debug ? LogLevel::Debug : LogLevel::Info;
+  }();
+  return lowest;
+}
+
+std::string& Program() {
+  static std::string name;
+  return name;
 }
 
 LogSink& Sink() {
-  static LogSink sink = DefaultSink;
+  static LogSink sink = WriteLogToStandardError;
   return sink;
 }
 
 LogSink ExchangeSink(LogSink sink) {
   LogSink previous = std::move(Sink());
-  Sink() = sink ? std::move(sink) : LogSink(DefaultSink);
+  Sink() = sink ? std::move(sink) : LogSink(WriteLogToStandardError);
   return previous;
 }
 
@@ -31,6 +48,26 @@ void LogWarning(std::string_view line) { Sink()(LogLevel::Warning, line); }
 void LogError(std::string_view line) { Sink()(LogLevel::Error, line); }
 void LogDebug(std::string_view line) { Sink()(LogLevel::Debug, line); }
 void SetLogSink(LogSink sink) { ExchangeSink(std::move(sink)); }
+
+void SetLogVerbosity(LogLevel lowest) { Verbosity() = lowest; }
+bool LogKeeps(LogLevel level) { return Importance(level) >= Importance(Verbosity()); }
+void SetLogProgram(std::string name) { Program() = std::move(name); }
+
+std::string_view LogLevelPrefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Debug: return "debug: ";
+  }
+  return "";
+}
+
+void WriteLogToStandardError(LogLevel level, std::string_view line) {
+  if (!LogKeeps(level)) return;
+  if (!Program().empty()) std::cerr << Program() << ": ";
+  std::cerr << LogLevelPrefix(level) << line << '\n';
+}
 
 LogCapture::LogCapture()
     : previous_(ExchangeSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}

@@ -29,7 +29,20 @@ std::optional<std::string> Resources::ReadText(const std::filesystem::path& path
 
 std::filesystem::path Resources::DefaultRoot() {
   if (const char* root = std::getenv("TRENCHCROWD_ASSETS"); root && *root) return root;
-  return TC_ASSETS_DIR;
+  // Found from the program, never from where it was built, so a copied or installed program
+  // reads its own data.
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = (program.parent_path() / TC_INSTALLED_ASSETS).lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      const std::filesystem::path link = folder / "trenchcrowd-assets";
+      if (std::filesystem::is_directory(link, error)) return link;
+      if (folder == folder.root_path()) break;
+    }
+  }
+  return "assets";
 }
 
 }  // namespace engine

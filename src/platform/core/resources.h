@@ -19,7 +19,9 @@ class Resources {
   // The whole file, or nothing when it cannot be read.
   std::optional<std::string> ReadText(const std::filesystem::path& path) const;
 
-  // $TRENCHCROWD_ASSETS, else the assets folder of the source tree this was built from.
+  // $TRENCHCROWD_ASSETS; else, beside the running program, the installed data folder
+  // (BIN/../share/trenchcrowd) or the build tree's link to its assets (a trenchcrowd-assets entry
+  // in the program's folder or one above it); else "assets" in the working folder.
   static std::filesystem::path DefaultRoot();
 
  private:

@@ -7,16 +7,6 @@
 namespace engine {
 namespace {
 
-// A host setting is a name or address with an optional port: anything else (a user part, a path,
-// a query, spaces) would let the setting change what is asked of whom.
-bool IsPlainHost(const std::string& host) {
-  if (host.empty()) return false;
-  return std::all_of(host.begin(), host.end(), [](unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == ':' || c == '[' || c == ']';
-  });
-}
-
 bool IsPlainTarget(const std::string& target) {
   return !target.empty() && target.front() == '/' &&
          std::none_of(target.begin(), target.end(), [](unsigned char c) { return c <= ' ' || c == '#' || c >= 0x7f; });
@@ -41,6 +31,16 @@ const char* FailureName(HttpsFailure failure) {
     case HttpsFailure::Body: return "body";
   }
   return "network";
+}
+
+// Anything else in a host setting (a user part, a path, a query, spaces) would let the setting
+// change what is asked of whom.
+bool IsPlainHost(const std::string& host) {
+  if (host.empty()) return false;
+  return std::all_of(host.begin(), host.end(), [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == ':' || c == '[' || c == ']';
+  });
 }
 
 HttpsResponse HttpsGet(const HttpsRequest& request) {

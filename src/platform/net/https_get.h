@@ -50,6 +50,9 @@ struct HttpsResponse {
   bool ok() const { return failure == HttpsFailure::None; }
 };
 
+// Whether the text is a host name or address with an optional ":port" and nothing else.
+bool IsPlainHost(const std::string& host);
+
 // Performs the request on the calling thread and returns when it has the whole body or failed.
 HttpsResponse HttpsGet(const HttpsRequest& request);
 
