@@ -83,6 +83,7 @@ EditorFiles EditorFilesFor(const EditorOptions& options) {
 
 int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream& err) {
   try {
+    if (const std::optional<std::string> problem = engine::App::DisplayProblem({})) throw std::runtime_error(*problem);
     const EditorFiles files = EditorFilesFor(options);
     LevelEditor editor = LevelEditor::Open(options.source);
     GameOptions gameOptions;
@@ -97,6 +98,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     if (options.size) settings.size = *options.size;
     settings.seconds = options.seconds;
     settings.backKeyCloses = false;  // Backspace and Escape belong to the editor
+    settings.iconFile = world.resources().PathOf("ui/app_icon.png");
     std::string error;
     const std::unique_ptr<engine::App> app = engine::App::Open(world, settings, &error);
     if (!app) throw std::runtime_error(error);

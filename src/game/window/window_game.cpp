@@ -15,19 +15,23 @@ namespace {
 
 double Milliseconds(double seconds) { return std::round(seconds * 10000.0) / 10.0; }
 
-engine::AppSettings WindowSettings(const GameOptions& options) {
+engine::AppSettings WindowSettings(const GameOptions& options, const engine::Resources& resources) {
   engine::AppSettings settings;
   if (options.size) settings.size = *options.size;
+  settings.sizeAskedFor = options.size.has_value();
   settings.seconds = options.seconds;
-  // Screenshots go next to the player's store.
+  settings.iconFile = resources.PathOf("ui/app_icon.png");
+  // Screenshots and the window's last place go next to the player's store.
   const std::filesystem::path store(options.prefsFile);
-  settings.screenshotFolder = store.has_parent_path() ? store.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = store.has_parent_path() ? store.parent_path() : std::filesystem::path(".");
+  settings.screenshotFolder = folder;
+  settings.geometryFile = folder / "window.json";
   return settings;
 }
 
 std::unique_ptr<engine::App> OpenApp(engine::World& world, const GameOptions& options) {
   std::string error;
-  std::unique_ptr<engine::App> app = engine::App::Open(world, WindowSettings(options), &error);
+  std::unique_ptr<engine::App> app = engine::App::Open(world, WindowSettings(options, world.resources()), &error);
   if (!app) throw std::runtime_error(error);
   return app;
 }
@@ -87,6 +91,10 @@ class WindowGame {
 
 int RunWindowGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
   try {
+    // Before anything else starts (the sound device says a lot when it opens), so that without a
+    // display the first line is the one that matters.
+    if (const std::optional<std::string> problem = engine::App::DisplayProblem({}))
+      throw std::runtime_error(*problem);
     WindowGame::Play(std::make_shared<WindowGame>(options, out));
     return 0;
   } catch (const std::runtime_error& e) {

@@ -24,7 +24,54 @@ bool AskedForOffscreen(const AppSettings& settings) {
   return settings.videoDriver == "offscreen" || (fromEnvironment && std::string(fromEnvironment) == "offscreen");
 }
 
+constexpr const char* kNoDisplay =
+    "video: no display to open a window on (SDL fell back to its offscreen driver): set DISPLAY, or run under "
+    "xvfb-run, or play with --headless";
+
+SDL_Window* WindowOf(const GlSurface& surface) { return SDL_GetWindowFromID(surface.windowId()); }
+
+// A missing or broken icon costs a warning, never the window.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  std::string error;
+  std::optional<Texture> picture = LoadPng(file.string(), &error);
+  if (!picture) {
+    LogWarning("window icon: " + error);
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height, 32,
+                                                         picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) {
+    LogWarning(std::string("window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// Whether a window there would show on one of the displays (a kept place may be on a screen
+// that is gone).
+bool OnADisplay(glm::ivec2 position, glm::ivec2 size) {
+  const SDL_Rect window{position.x, position.y, size.x, size.y};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return true;
+  }
+  return false;
+}
+
+bool IsFullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 }  // namespace
+
+std::optional<std::string> App::DisplayProblem(const AppSettings& settings) {
+  if (!settings.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video: ") + SDL_GetError();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string(driver) == "offscreen";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (offscreen && !AskedForOffscreen(settings)) return std::string(kNoDisplay);
+  return std::nullopt;
+}
 
 std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::string* error) {
   GlSurfaceSettings surfaceSettings;
@@ -36,14 +83,24 @@ std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::s
   std::unique_ptr<GlSurface> surface = GlSurface::Create(surfaceSettings, error);
   if (!surface) return nullptr;
   if (surface->videoDriver() == "offscreen" && !AskedForOffscreen(settings)) {
-    const std::string message =
-        "video: no display to open a window on (SDL fell back to its offscreen driver): set DISPLAY, or run under "
-        "xvfb-run, or play with --headless";
-    if (error) *error = message;
-    else LogError(message);
+    if (error) *error = kNoDisplay;
+    else LogError(kNoDisplay);
     return nullptr;
   }
-  return std::unique_ptr<App>(new App(world, settings, std::move(surface)));
+  SDL_Window* window = WindowOf(*surface);
+  if (!settings.iconFile.empty()) SetIcon(window, settings.iconFile);
+  const std::optional<WindowGeometry> kept =
+      settings.geometryFile.empty() ? std::nullopt : WindowGeometry::Load(settings.geometryFile);
+  if (kept) {
+    if (!settings.sizeAskedFor) surface->Resize(kept->size.x, kept->size.y);
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    if (OnADisplay(kept->position, size)) SDL_SetWindowPosition(window, kept->position.x, kept->position.y);
+  }
+  std::unique_ptr<App> app(new App(world, settings, std::move(surface)));
+  app->windowed_ = app->Geometry();
+  if (kept && kept->fullscreen) app->ToggleFullscreen();
+  return app;
 }
 
 App::App(World& world, const AppSettings& settings, std::unique_ptr<GlSurface> surface)
@@ -73,6 +130,7 @@ bool App::HandleEvents() {
   WindowRequests requests;
   SDL_Event event;
   while (SDL_PollEvent(&event)) events_->translator.Translate(event, world_.input(), requests);
+  if (requests.toggleFullscreen) ToggleFullscreen();
   if (requests.resized) FollowDrawableSize();
   if (requests.pause && *requests.pause != paused_) {
     paused_ = *requests.pause;
@@ -121,7 +179,37 @@ bool App::Frame() {
   return !((settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp());
 }
 
+void App::ToggleFullscreen() {
+  SDL_Window* window = WindowOf(*surface_);
+  const bool fullscreen = IsFullscreen(window);
+  if (!fullscreen) windowed_ = Geometry();
+  // The desktop's own resolution: the screens letterbox to any shape, and nothing flickers.
+  if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    LogWarning(std::string("fullscreen: ") + SDL_GetError());
+  // Back from fullscreen, the window takes its old place and size again, whether or not the
+  // window system remembers them.
+  if (fullscreen) {
+    surface_->Resize(windowed_.size.x, windowed_.size.y);
+    SDL_SetWindowPosition(window, windowed_.position.x, windowed_.position.y);
+  }
+  FollowDrawableSize();
+}
+
+WindowGeometry App::Geometry() const {
+  SDL_Window* window = WindowOf(*surface_);
+  if (IsFullscreen(window)) {
+    WindowGeometry geometry = windowed_;
+    geometry.fullscreen = true;
+    return geometry;
+  }
+  WindowGeometry geometry;
+  SDL_GetWindowPosition(window, &geometry.position.x, &geometry.position.y);
+  SDL_GetWindowSize(window, &geometry.size.x, &geometry.size.y);
+  return geometry;
+}
+
 void App::Close() {
+  if (!settings_.geometryFile.empty()) Geometry().Save(settings_.geometryFile);
   world_.Quit();
   // Moved out first: the hook may destroy this app.
   const std::function<void()> closed = std::move(hooks_.closed);

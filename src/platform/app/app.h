@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "platform/app/frame_pacer.h"
+#include "platform/app/window_geometry.h"
 #include "platform/core/world.h"
 #include "platform/render/gl_surface.h"
 
@@ -25,6 +27,13 @@ struct AppSettings {
   // native layer can quit, so the app does.
   bool backKeyCloses = true;
   std::filesystem::path screenshotFolder = ".";  // where F12 writes its pictures
+  // A PNG shown as the window's icon; empty: the system's default.
+  std::filesystem::path iconFile;
+  // Where the window's position, size and fullscreen are kept from one run to the next (see
+  // WindowGeometry); empty: not kept.
+  std::filesystem::path geometryFile;
+  // The size was asked for: a kept size does not replace it (a kept position still applies).
+  bool sizeAskedFor = false;
 };
 
 // What the app calls around the world's step in each frame, and once when it has closed.
@@ -36,7 +45,8 @@ struct FrameHooks {
 
 // The real-time loop in a window: SDL's events become the world's input (the pointer, keys),
 // pause and resume (focus lost or minimised, and back), quit (closing the window, which also
-// flushes the stored progress) and the screen size that camera and canvas follow; frames are
+// flushes the stored progress), F11 between fullscreen and a window, and the screen size that
+// camera and canvas follow; frames are
 // stepped with their real duration, drawn by the world's renderer and shown. On the desktop the
 // loop paces frames to the world's target frame rate itself; in a browser the browser calls one
 // frame at a time at its own pace, since the page's thread must not be held.
@@ -46,6 +56,9 @@ class App {
   // window on SDL's silent offscreen fallback counts as a failure unless that driver was asked
   // for).
   static std::unique_ptr<App> Open(World& world, const AppSettings& settings, std::string* error = nullptr);
+  // Why a window could not open on this machine (no display), or nothing: asked before the rest
+  // of a game (its sound among it) starts, so that the first line said is the one that matters.
+  static std::optional<std::string> DisplayProblem(const AppSettings& settings);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -78,6 +91,9 @@ class App {
   // Real seconds spent paused, the pause going on included.
   double PausedSeconds() const;
   bool BackKeyWentDown() const;
+  void ToggleFullscreen();
+  // The window's geometry now, with the size and position it has when not fullscreen.
+  WindowGeometry Geometry() const;
   void Close();
 
   World& world_;
@@ -87,6 +103,8 @@ class App {
   FramePacer pacer_;
   FrameHooks hooks_;
   bool paused_ = false;
+  // Where the window stood before it went fullscreen, to be kept for the next run.
+  WindowGeometry windowed_;
   FramePacer::Clock::time_point pausedSince_{};
   double pausedBefore_ = 0.0;  // the pauses that have ended
 };

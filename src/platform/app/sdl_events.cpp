@@ -86,6 +86,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event, Input& input, WindowR
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_F12) {
         requests.screenshot = true;
+      } else if (event.key.keysym.sym == SDLK_F11) {
+        requests.toggleFullscreen = !requests.toggleFullscreen;
       } else if (const Key key = KeyFromSdl(event.key.keysym.sym); key != Key::Unknown) {
         input.QueueKeyDown(key);
       }

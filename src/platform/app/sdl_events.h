@@ -15,6 +15,7 @@ struct WindowRequests {
   std::optional<bool> pause;        // the app went to the background (true) or came back (false)
   bool resized = false;             // the drawable size changed
   bool screenshot = false;          // F12
+  bool toggleFullscreen = false;    // F11 (twice in one batch cancels out)
 };
 
 // Turns SDL's events into the engine's input: the primary pointer from the mouse or from the

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -198,7 +199,80 @@ TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {
   EXPECT_FALSE(engine::App::Open(world, engine::AppSettings{}, &error));
   EXPECT_NE(error.find("no display to open a window on"), std::string::npos) << error;
   EXPECT_FALSE(log.Contains("no display"));
+  // Asked before a game starts anything else, the same answer.
+  EXPECT_EQ(engine::App::DisplayProblem({}), error);
+  EXPECT_EQ(engine::App::DisplayProblem({.videoDriver = "offscreen"}), std::nullopt);
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
+
+glm::ivec2 WindowSize(engine::App& app) {
+  glm::ivec2 size;
+  SDL_GetWindowSize(SDL_GetWindowFromID(app.surface().windowId()), &size.x, &size.y);
+  return size;
+}
+
+// The window opens where and as large as it was when it last closed, fullscreen too; a size asked
+// for wins over the kept one. F11 goes fullscreen and back.
+TEST_F(OffscreenApp, TheWindowKeepsItsPlaceSizeAndFullscreenFromOneRunToTheNext) {
+  const std::filesystem::path kept = folder / "window.json";
+  const auto reopen = [&](bool sizeAskedFor) {
+    app.reset();
+    world.reset();
+    world = std::make_unique<engine::World>();
+    engine::AppSettings settings;
+    settings.videoDriver = "offscreen";
+    settings.geometryFile = kept;
+    settings.sizeAskedFor = sizeAskedFor;
+    settings.iconFile = std::filesystem::path(TC_ASSETS_DIR) / "ui/app_icon.png";
+    app = engine::App::Open(*world, settings);
+  };
+  const auto window = [&] { return SDL_GetWindowFromID(app->surface().windowId()); };
+  const auto fullscreen = [&] { return (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0; };
+
+  reopen(false);
+  ASSERT_TRUE(app);
+  app->surface().Resize(360, 640);
+  SDL_SetWindowPosition(window(), 40, 50);
+  Run({{2, {KeyDown(SDLK_ESCAPE)}}});
+  std::optional<engine::WindowGeometry> geometry = engine::WindowGeometry::Load(kept);
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->position, glm::ivec2(40, 50));
+  EXPECT_EQ(geometry->size, glm::ivec2(360, 640));
+  EXPECT_FALSE(geometry->fullscreen);
+
+  reopen(false);
+  ASSERT_TRUE(app);
+  EXPECT_EQ(WindowSize(*app), glm::ivec2(360, 640));
+  EXPECT_EQ(world->device().screenWidth, 360);
+  glm::ivec2 position;
+  SDL_GetWindowPosition(window(), &position.x, &position.y);
+  EXPECT_EQ(position, glm::ivec2(40, 50));
+  Run({{2, {KeyDown(SDLK_F11)}}, {3, {KeyDown(SDLK_ESCAPE)}}});
+  geometry = engine::WindowGeometry::Load(kept);
+  ASSERT_TRUE(geometry);
+  EXPECT_TRUE(geometry->fullscreen);
+  EXPECT_EQ(geometry->size, glm::ivec2(360, 640)) << "the windowed size is kept, not the screen's";
+
+  reopen(true);
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(fullscreen());
+  Run({{2, {KeyDown(SDLK_F11)}}, {3, {KeyDown(SDLK_ESCAPE)}}});
+  EXPECT_FALSE(fullscreen());
+  EXPECT_EQ(WindowSize(*app), glm::ivec2(540, 960));
+}
+
+TEST(WindowGeometry, AKeptGeometryThatMakesNoSenseIsLeftAsideWithAWarning) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("window_" + std::to_string(getpid()) + ".json");
+  for (const char* text : {R"({"x": 1, "y": 2})", R"({"x": 1, "y": 2, "width": 0, "height": 5, "fullscreen": false})",
+                           "not json"}) {
+    std::ofstream(file) << text;
+    const engine::LogCapture log;
+    EXPECT_FALSE(engine::WindowGeometry::Load(file)) << text;
+    EXPECT_TRUE(log.Contains("the window's last geometry is not used")) << text;
+  }
+  std::filesystem::remove(file);
+  EXPECT_FALSE(engine::WindowGeometry::Load(file)) << "no file, no geometry";
 }
 
 }  // namespace
