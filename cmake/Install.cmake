@@ -17,13 +17,39 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/trenchcrowd.desktop"
 install(FILES "${TC_ASSETS_DIR}/ui/app_icon.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps"
         RENAME trenchcrowd.png COMPONENT game)
 
+# The project's libraries that the given ones link, themselves included, however deep: what an
+# export of them must hold, whichever library a later change makes them use.
+function(tc_library_closure out)
+  get_property(all GLOBAL PROPERTY TC_LIBRARIES)
+  set(pending ${ARGN})
+  set(found "")
+  while(pending)
+    list(POP_FRONT pending library)
+    if(library IN_LIST found)
+      continue()
+    endif()
+    list(APPEND found ${library})
+    get_target_property(dependencies ${library} LINK_LIBRARIES)
+    foreach(dependency ${dependencies})
+      if(dependency IN_LIST all)
+        list(APPEND pending ${dependency})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # The libraries a game of its own builds on: the engine layer without the Java VM's, and the kit
 # with its replay (which comes with the tools).
-set(tc_engine_libraries tc_core tc_physics tc_render tc_render_gl tc_ui tc_audio tc_native tc_native_presenter
-    tc_net tc_app tc_cli)
-set(tc_adkit_libraries tc_ads tc_services)
+tc_library_closure(tc_engine_libraries tc_core tc_physics tc_render tc_render_gl tc_ui tc_audio tc_native
+                   tc_native_presenter tc_net tc_app tc_cli)
+set(tc_adkit_roots tc_ads tc_services)
 if(TARGET tc_ads_replay)
-  list(APPEND tc_adkit_libraries tc_ads_replay)
+  list(APPEND tc_adkit_roots tc_ads_replay)
+endif()
+tc_library_closure(tc_adkit_libraries ${tc_adkit_roots})
+list(REMOVE_ITEM tc_adkit_libraries ${tc_engine_libraries})
+if(TARGET tc_ads_replay)
   install(DIRECTORY "${PROJECT_SOURCE_DIR}/tools/ads/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/trenchcrowd/replay"
           COMPONENT development FILES_MATCHING PATTERN "*.h")
 endif()
