@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/anti_aliasing.h"
 
 namespace tc {
 
@@ -35,6 +36,9 @@ struct GameOptions {
   std::string scene = "game";           // "game", or "sandbox" (the physics test scene)
   std::optional<glm::ivec2> size;       // screen size in pixels (headless) or window size
   std::vector<ScreenshotRequest> screenshots;  // headless: frames drawn offscreen to PNG files
+  // --aa, or Auto: the display setting in the store's folder, else chosen by the GPU (see
+  // ChosenAntiAliasing).
+  engine::AntiAliasing antiAliasing = engine::AntiAliasing::Auto;
 };
 
 // Reads "FRAME:FILE.png" (frame from 1); throws std::runtime_error saying what is wrong.

@@ -2,6 +2,7 @@
 // time, scripted input) and prints the outcome.
 #include <iostream>
 
+#include "game/display_settings.h"
 #include "game/editor/editor_window.h"
 #include "game/headless/headless_game.h"
 #include "game/window/window_game.h"
@@ -59,24 +60,34 @@ int main(int argc, char** argv) {
       "--out", editOut,
       "With --edit: the built level Ctrl+S writes (default: for a source in a \"source\" folder, the same "
       "name in the folder above)");
+  std::string antiAliasing;
+  CLI::Option* aa =
+      app.add_option("--aa", antiAliasing,
+                     "Anti-aliasing: msaa, post (one edge-smoothing pass) or off (default: \"antiAliasing\" in "
+                     "display.json beside the preferences, else post on a software renderer and msaa on a GPU)")
+          ->check(CLI::IsMember({"msaa", "post", "off"}));
   CLI::Option* screenshot = app.add_option("--screenshot", screenshots,
                                            "Headless: draw frame FRAME offscreen into FILE.png (FRAME:FILE.png)");
   // What only a headless run or only the editor uses is refused elsewhere, not ignored.
   CLI::Option* headlessFlag = app.get_option("--headless");
   out->needs(edit);
   for (CLI::Option* option : {headlessFlag, levelOption, prefs, seed, frameTime, solution, script, trace, dumpPrefs,
-                              channel, ads, adFault, sound, scene, screenshot})
+                              channel, ads, adFault, sound, scene, screenshot, aa})
     edit->excludes(option);
   for (CLI::Option* option : {screenshot, frameTime}) option->needs(headlessFlag);
   if (const std::optional<int> code = commandLine.Parse(argc, argv)) return *code;
   try {
     for (const std::string& request : screenshots) options.screenshots.push_back(tc::ParseScreenshotRequest(request));
     if (!size.empty()) options.size = tc::ParseSize(size);
+    if (!antiAliasing.empty()) options.antiAliasing = *engine::ParseAntiAliasing(antiAliasing);
   } catch (const std::runtime_error& e) {
     return commandLine.Fail(engine::kExitUsage, e.what());
   }
   if (level >= 0) options.level = level;
-  if (headless) return tc::RunHeadlessGame(options, std::cout, std::cerr);
+  if (headless) {
+    options.antiAliasing = tc::ChosenAntiAliasing(options, std::cerr);
+    return tc::RunHeadlessGame(options, std::cout, std::cerr);
+  }
 
   // A window may be started from a desktop menu, where nobody reads standard error. The log lives
   // as long as the program: in a browser the game plays on after main returns.
@@ -95,5 +106,6 @@ int main(int argc, char** argv) {
   if (seconds->count() == 0) options.seconds = 0.0f;
   options.sound = true;  // a window is played in real time, with its sound
   if (options.prefsFile.empty()) options.prefsFile = engine::Preferences::DefaultPath().string();
+  options.antiAliasing = tc::ChosenAntiAliasing(options, diskLog.errors());
   return tc::RunWindowGame(options, std::cout, diskLog.errors());
 }

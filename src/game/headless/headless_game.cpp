@@ -20,7 +20,8 @@ namespace {
 // opened only for a run that takes screenshots; other frames are not drawn at all.
 class ScreenshotTaker {
  public:
-  explicit ScreenshotTaker(const std::vector<ScreenshotRequest>& requests) : requests_(requests) {}
+  ScreenshotTaker(const std::vector<ScreenshotRequest>& requests, engine::AntiAliasing antiAliasing)
+      : requests_(requests), antiAliasing_(antiAliasing) {}
 
   // Before a frame: draws it if a screenshot of it is wanted.
   void BeforeStep(engine::World& world, long frame) {
@@ -47,6 +48,7 @@ class ScreenshotTaker {
   void Open(engine::World& world) {
     engine::GlSurfaceSettings settings;
     settings.videoDriver = "offscreen";
+    settings.antiAliasing = antiAliasing_;
     settings.width = world.device().screenWidth;
     settings.height = world.device().screenHeight;
     std::string error;
@@ -56,6 +58,7 @@ class ScreenshotTaker {
   }
 
   const std::vector<ScreenshotRequest>& requests_;
+  engine::AntiAliasing antiAliasing_;
   std::unique_ptr<engine::GlSurface> surface_;
   std::unique_ptr<GameRenderer> renderer_;
 };
@@ -66,7 +69,7 @@ HeadlessResult PlayHeadless(const GameOptions& options, const GameContent& conte
   GameSession session(options, content, out);
   engine::World& world = session.world();
   engine::HeadlessRunner runner(world, options.frameTime);
-  ScreenshotTaker screenshots(options.screenshots);
+  ScreenshotTaker screenshots(options.screenshots, options.antiAliasing);
   session.Start();
   const auto started = std::chrono::steady_clock::now();
   while (world.time().unscaledTime + 1e-9 < options.seconds) {

@@ -20,6 +20,7 @@ engine::AppSettings WindowSettings(const GameOptions& options, const engine::Res
   if (options.size) settings.size = *options.size;
   settings.sizeAskedFor = options.size.has_value();
   settings.seconds = options.seconds;
+  settings.antiAliasing = options.antiAliasing;
   settings.iconFile = resources.PathOf("ui/app_icon.png");
   // Screenshots and the window's last place go next to the player's store.
   const std::filesystem::path store(options.prefsFile);

@@ -80,6 +80,7 @@ std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::s
   surfaceSettings.height = settings.size.y;
   surfaceSettings.visible = true;
   surfaceSettings.videoDriver = settings.videoDriver;
+  surfaceSettings.antiAliasing = settings.antiAliasing;
   std::unique_ptr<GlSurface> surface = GlSurface::Create(surfaceSettings, error);
   if (!surface) return nullptr;
   if (surface->videoDriver() == "offscreen" && !AskedForOffscreen(settings)) {

@@ -34,6 +34,7 @@ struct AppSettings {
   std::filesystem::path geometryFile;
   // The size was asked for: a kept size does not replace it (a kept position still applies).
   bool sizeAskedFor = false;
+  AntiAliasing antiAliasing = AntiAliasing::Auto;
 };
 
 // What the app calls around the world's step in each frame, and once when it has closed.

@@ -117,11 +117,13 @@ void GlBackend::EndFrame() {
 }
 
 void GlBackend::DrawScene(const SceneFrame& frame, const SceneLook& look) {
-  if (!frame.hasCamera) return;
-  frameMeshes_.clear();
-  for (const auto& mesh : frame.meshes) frameMeshes_.push_back(meshes_.Get(mesh));
-  DrawBatches(frame, look);
-  DrawText(frame);
+  if (frame.hasCamera) {
+    frameMeshes_.clear();
+    for (const auto& mesh : frame.meshes) frameMeshes_.push_back(meshes_.Get(mesh));
+    DrawBatches(frame, look);
+    DrawText(frame);
+  }
+  surface_.EndScene();
 }
 
 void GlBackend::DrawUi(const UiDrawList& list, glm::ivec2 size) { drawCalls_ += ui_.Draw(list, size, textures_); }

@@ -4,6 +4,7 @@
 #include "platform/render/gl.h"
 
 #include "platform/core/log.h"
+#include "platform/render/edge_smoothing_pass.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ struct GlSurface::Native {
 };
 
 namespace {
+
+// Samples per pixel of a multisampled frame.
+constexpr int kSamples = 4;
 
 // To the caller when it takes the message (it shows it), else to the log: said once either way.
 void Report(std::string* error, const std::string& message) {
@@ -38,7 +42,6 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
   Log("video: driver " + surface->videoDriver_);
 
   surface->api_ = settings.api;
-  surface->samples_ = settings.samples;
   const bool es = settings.api == GlApi::Es30;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -62,8 +65,18 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
     return nullptr;
   }
   SDL_GL_MakeCurrent(native.window, native.context);
-  Log(std::string("video: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-      reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Log(std::string("video: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer);
+  surface->antiAliasing_ = ChooseAntiAliasing(settings.antiAliasing, renderer);
+  Log("video: anti-aliasing " + std::string(AntiAliasingName(surface->antiAliasing_)));
+  if (surface->antiAliasing_ == AntiAliasing::PostProcess) {
+    std::string log;
+    surface->smoothing_ = EdgeSmoothingPass::Build(surface->api_, &log);
+    if (!surface->smoothing_) {
+      Report(error, "video: " + log);
+      return nullptr;
+    }
+  }
   return surface;
 }
 
@@ -71,6 +84,7 @@ GlSurface::~GlSurface() {
   if (native_->context) {
     SDL_GL_MakeCurrent(native_->window, native_->context);
     FreeFrameBuffers();
+    smoothing_.reset();
     SDL_GL_DeleteContext(native_->context);
   }
   if (native_->window) SDL_DestroyWindow(native_->window);
@@ -91,26 +105,39 @@ void GlSurface::BeginFrame(glm::ivec2 frameSize) {
   SDL_GL_MakeCurrent(native_->window, native_->context);
   frameSize = glm::max(frameSize, glm::ivec2(1));
   if (frameSize != frameSize_) MakeFrameBuffers(frameSize);
-  glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
   glViewport(0, 0, frameSize_.x, frameSize_.y);
   resolved_ = false;
 }
 
+void GlSurface::EndScene() {
+  if (antiAliasing_ != AntiAliasing::PostProcess) return;
+  Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
+}
+
 void GlSurface::EndFrame() {
-  // No resolve here: on a software renderer it costs a full-screen pass, and Present can resolve
-  // straight onto the window.
+  // Not finished here: on a software renderer that costs a full-screen pass, and Present can
+  // finish it straight onto the window.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlSurface::Resolve() const {
   if (resolved_ || !resolvedFbo_) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo_);
-  glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  if (antiAliasing_ == AntiAliasing::PostProcess) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
+    smoothing_->Draw(frameColor_, frameSize_);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo_);
+    glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   resolved_ = true;
 }
+
+unsigned GlSurface::FinishedFrameBuffer() const { return resolvedFbo_ ? resolvedFbo_ : frameFbo_; }
 
 Texture GlSurface::ReadPixels() const {
   Texture picture;
@@ -118,9 +145,9 @@ Texture GlSurface::ReadPixels() const {
   picture.height = frameSize_.y;
   picture.rgba.resize(static_cast<size_t>(frameSize_.x) * static_cast<size_t>(frameSize_.y) * 4);
   picture.version = 1;
-  if (!resolvedFbo_) return picture;
+  if (!frameFbo_) return picture;
   Resolve();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFrameBuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -139,12 +166,12 @@ void GlSurface::Present() {
   const glm::ivec2 target = drawableSize();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, target.x, target.y);
-  if (!resolvedFbo_) {
+  if (!frameFbo_) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-  } else if (!(target == frameSize_ && !resolved_ && ResolveOntoWindow())) {
+  } else if (!(target == frameSize_ && !resolved_ && FinishOntoWindow())) {
     Resolve();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFrameBuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
                       target == frameSize_ ? GL_NEAREST : GL_LINEAR);
@@ -153,7 +180,9 @@ void GlSurface::Present() {
   SDL_GL_SwapWindow(native_->window);
 }
 
-bool GlSurface::ResolveOntoWindow() {
+bool GlSurface::FinishOntoWindow() {
+  // Smoothed frames are finished before their UI, and plain ones need a plain copy anyway.
+  if (antiAliasing_ != AntiAliasing::Multisample) return false;
 #ifdef __EMSCRIPTEN__
   // A canvas's buffer has no alpha, so never the multisampled frame's format: the attempt would
   // only leave a warning in the page's console.
@@ -165,7 +194,7 @@ bool GlSurface::ResolveOntoWindow() {
   if (first)
     while (glGetError() != GL_NO_ERROR) {
     }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
@@ -181,36 +210,58 @@ bool GlSurface::ResolveOntoWindow() {
 void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
   FreeFrameBuffers();
   frameSize_ = size;
-  glGenRenderbuffers(1, &multisampledColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, multisampledColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
-  glGenRenderbuffers(1, &multisampledDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, multisampledDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, size.x, size.y);
-  glGenFramebuffers(1, &multisampledFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_);
+  const bool multisampled = antiAliasing_ == AntiAliasing::Multisample;
+  auto storage = [&](GLenum format) {
+    if (multisampled) glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    else glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+  };
+  glGenFramebuffers(1, &frameFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+  if (antiAliasing_ == AntiAliasing::PostProcess) {
+    // The smoothing pass reads between texels: filtered, and clamped at the frame's border.
+    glGenTextures(1, &frameColor_);
+    glBindTexture(GL_TEXTURE_2D, frameColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
+  } else {
+    glGenRenderbuffers(1, &frameColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameColor_);
+    storage(GL_RGBA8);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor_);
+  }
+  glGenRenderbuffers(1, &frameDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+  storage(GL_DEPTH24_STENCIL8);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    LogError("video: the multisampled frame buffer is incomplete");
+    LogError("video: the frame buffer drawn into is incomplete");
 
-  glGenRenderbuffers(1, &resolvedColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glGenFramebuffers(1, &resolvedFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    LogError("video: the resolved frame buffer is incomplete");
+  if (antiAliasing_ != AntiAliasing::Off) {
+    glGenRenderbuffers(1, &resolvedColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &resolvedFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      LogError("video: the resolved frame buffer is incomplete");
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlSurface::FreeFrameBuffers() {
-  const GLuint framebuffers[] = {multisampledFbo_, resolvedFbo_};
-  const GLuint renderbuffers[] = {multisampledColor_, multisampledDepth_, resolvedColor_};
+  const GLuint framebuffers[] = {frameFbo_, resolvedFbo_};
   glDeleteFramebuffers(2, framebuffers);
-  glDeleteRenderbuffers(3, renderbuffers);
-  multisampledFbo_ = resolvedFbo_ = multisampledColor_ = multisampledDepth_ = resolvedColor_ = 0;
+  if (antiAliasing_ == AntiAliasing::PostProcess) glDeleteTextures(1, &frameColor_);
+  else glDeleteRenderbuffers(1, &frameColor_);
+  const GLuint renderbuffers[] = {frameDepth_, resolvedColor_};
+  glDeleteRenderbuffers(2, renderbuffers);
+  frameFbo_ = resolvedFbo_ = frameColor_ = frameDepth_ = resolvedColor_ = 0;
   frameSize_ = glm::ivec2(0);
 }
 

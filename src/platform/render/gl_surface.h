@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/anti_aliasing.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -27,13 +28,18 @@ struct GlSurfaceSettings {
   // SDL's video driver ("offscreen" draws without any display); empty leaves SDL's own choice.
   std::string videoDriver;
   GlApi api = kPlatformGlApi;
-  int samples = 4;  // multisampling of the frame buffer drawn into
+  // Auto: multisampling on a real GPU, the edge-smoothing pass on a software rasteriser.
+  AntiAliasing antiAliasing = AntiAliasing::Auto;
 };
 
-// An SDL window with a GL context (loaded through libepoxy on the desktop). Frames are drawn into a multisampled
-// frame buffer of the frame's size. Present resolves it straight onto a window of the frame's size;
-// a read-back, or a window of another size, first resolves it into a plain frame buffer of its own
-// (once per frame). Only one surface's context is current at a time: the last one made.
+class EdgeSmoothingPass;
+
+// An SDL window with a GL context (loaded through libepoxy on the desktop). Frames are drawn into
+// a frame buffer of the frame's size: multisampled, or plain for the edge-smoothing pass or none.
+// Present finishes the frame straight onto a window of the frame's size (a resolve, the smoothing
+// pass or a copy); a read-back, or a window of another size, first finishes it into a plain frame
+// buffer of its own (once per frame), so screenshots show what the window shows. Only one
+// surface's context is current at a time: the last one made.
 class GlSurface {
  public:
   // Opens the window and its context; nullptr (with the reason in error) when SDL or GL fails.
@@ -47,15 +53,20 @@ class GlSurface {
   // The video driver SDL chose ("x11", "offscreen", ...).
   const std::string& videoDriver() const { return videoDriver_; }
   GlApi api() const { return api_; }
+  // How edges are smoothed (never Auto once open).
+  AntiAliasing antiAliasing() const { return antiAliasing_; }
   // The window's drawable size in pixels.
   glm::ivec2 drawableSize() const;
   // Sets the window's size in screen coordinates.
   void Resize(int width, int height);
 
-  // Makes the context current and binds the multisampled buffer at the frame's size (made again
-  // when the size changed), with the viewport covering it.
+  // Makes the context current and binds the frame buffer drawn into at the frame's size (made
+  // again when the size changed), with the viewport covering it.
   void BeginFrame(glm::ivec2 frameSize);
-  // Ends the frame drawn since BeginFrame (its resolve waits for ReadPixels or Present).
+  // The scene is drawn: what follows (the UI) lies over the finished picture. With the
+  // edge-smoothing pass this runs it now, so that the UI's text stays sharp.
+  void EndScene();
+  // Ends the frame drawn since BeginFrame (finishing it waits for ReadPixels or Present).
   void EndFrame();
   // The last frame: rows from the top, alpha 255.
   Texture ReadPixels() const;
@@ -66,21 +77,27 @@ class GlSurface {
  private:
   struct Native;
   GlSurface();
+  // Finishes the frame into the plain frame buffer (once per frame).
   void Resolve() const;
-  // Resolves the frame onto the window's buffer; false when the window refuses (then it is never
-  // tried again).
-  bool ResolveOntoWindow();
+  // The frame buffer that holds the finished frame (after Resolve).
+  unsigned FinishedFrameBuffer() const;
+  // Finishes the frame straight onto a window of the frame's size; false when the window refuses
+  // a multisampled frame (then that is never tried again).
+  bool FinishOntoWindow();
   void MakeFrameBuffers(glm::ivec2 size);
   void FreeFrameBuffers();
 
   std::unique_ptr<Native> native_;
   std::string videoDriver_;
   GlApi api_ = GlApi::Core33;
-  int samples_ = 4;
+  AntiAliasing antiAliasing_ = AntiAliasing::Multisample;
+  std::unique_ptr<EdgeSmoothingPass> smoothing_;
   glm::ivec2 frameSize_{0};
-  unsigned multisampledFbo_ = 0, multisampledColor_ = 0, multisampledDepth_ = 0;
-  unsigned resolvedFbo_ = 0, resolvedColor_ = 0;
-  mutable bool resolved_ = false;  // the plain frame buffer holds the last frame
+  // Drawn into: multisampled renderbuffers, or a colour texture the smoothing pass reads, or a
+  // plain renderbuffer.
+  unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
+  unsigned resolvedFbo_ = 0, resolvedColor_ = 0;  // none without anti-aliasing
+  mutable bool resolved_ = false;  // the finished frame buffer holds the last frame
   enum class WindowResolve { Untried, Works, Refused } windowResolve_ = WindowResolve::Untried;
 };
 

@@ -43,6 +43,8 @@ class SceneRenderer : public FrameRenderer {
   int drawCalls() const { return backend_->drawCalls(); }
   // Mesh uploads since the renderer was made.
   std::uint64_t meshUploads() const { return backend_->meshUploads(); }
+  // What the last frame's scene was made of.
+  const SceneFrame& lastFrame() const { return frame_; }
 
  private:
   std::unique_ptr<RenderBackend> backend_;

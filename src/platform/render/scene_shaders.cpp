@@ -171,9 +171,9 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
+  // Past the disc's rim the alpha is 0: blending leaves the floor as it was. (No discard: on a
+  // software renderer it costs every fragment of the batch.)
   float r = length(vUv * 2.0 - 1.0);
-  // The quad's corners lie outside the disc: nothing to blend there.
-  if (r >= 1.0) discard;
   fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.25, 1.0, r)));
 }
 )";
