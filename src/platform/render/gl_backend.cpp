@@ -80,8 +80,18 @@ struct GlBackend::Programs {
         text(MustBuild(api, "text", SceneShaders::TextVertex(), SceneShaders::TextFragment())) {}
 };
 
+namespace {
+
+// The backend's GPU objects belong to its surface's context, whichever surface was made last.
+GlSurface& WithContext(GlSurface& surface) {
+  surface.MakeCurrent();
+  return surface;
+}
+
+}  // namespace
+
 GlBackend::GlBackend(GlSurface& surface)
-    : surface_(surface), programs_(std::make_unique<Programs>(surface.api())), ui_(surface.api()) {
+    : surface_(WithContext(surface)), programs_(std::make_unique<Programs>(surface.api())), ui_(surface.api()) {
   glGenVertexArrays(1, &emptyVertexArray_);
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &textVertexArray_);

@@ -101,8 +101,10 @@ glm::ivec2 GlSurface::drawableSize() const {
 
 void GlSurface::Resize(int width, int height) { SDL_SetWindowSize(native_->window, width, height); }
 
+void GlSurface::MakeCurrent() { SDL_GL_MakeCurrent(native_->window, native_->context); }
+
 void GlSurface::BeginFrame(glm::ivec2 frameSize) {
-  SDL_GL_MakeCurrent(native_->window, native_->context);
+  MakeCurrent();
   frameSize = glm::max(frameSize, glm::ivec2(1));
   if (frameSize != frameSize_) MakeFrameBuffers(frameSize);
   glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);

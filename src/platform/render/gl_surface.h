@@ -60,6 +60,8 @@ class GlSurface {
   // Sets the window's size in screen coordinates.
   void Resize(int width, int height);
 
+  // Makes the surface's context the current one (for making GPU objects that belong to it).
+  void MakeCurrent();
   // Makes the context current and binds the frame buffer drawn into at the frame's size (made
   // again when the size changed), with the viewport covering it.
   void BeginFrame(glm::ivec2 frameSize);
