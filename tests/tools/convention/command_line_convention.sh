@@ -48,6 +48,22 @@ expect 1 err "trenchcrowd-sounds: " trenchcrowd-sounds "$scratch/a-file/sounds"
 expect 1 err "trenchcrowd-ui-pictures: " trenchcrowd-ui-pictures "$scratch/a-file/pictures"
 [[ ! -e "$scratch/--help" && ! -e "$scratch/--version" ]] || { echo "FAIL: an option became a folder"; failures=$((failures + 1)); }
 
+# A check that fails is 1, not 2: a level source that reads well but whose tower stands off the
+# centre line.
+cat >"$scratch/off-centre.json" <<'LEVEL'
+{"name": "Route", "grid": {"x": 1, "y": 4, "size": 32, "scale": 0.35},
+ "pits": [{"stroke": [[-3, 22], [3, 22], [0, 24]], "radius": 3}],
+ "objects": [
+  {"template": "SoldiersParent", "position": [0, -0.25, -2.5], "values": {"soldiers": [[0, 0, 0]]}},
+  {"template": "TrenchFloor", "position": [0, 0, 16], "values": {"size": [30, 70]}},
+  {"template": "EnemyGroup", "name": "Guards", "position": [0, -0.25, 24], "values": {"enemies": [[-1, 0, 0], [1, 0, 0]]}},
+  {"template": "Castle", "position": [0, -0.5, 27]},
+  {"template": "Tower", "position": [2, -0.5, 33]}],
+ "solution": {"strokes": [[[0, -1.5], [0, 23]]], "seconds": 40}}
+LEVEL
+expect 1 err "trenchcrowd-levels: $scratch/off-centre.json: " trenchcrowd-levels build "$scratch/off-centre.json" "$scratch/built.json"
+grep -q "the tower is off the centre line" "$scratch/err" || { echo "FAIL: the broken rule is not named"; failures=$((failures + 1)); }
+
 # Ranges in words, and options that make no sense together.
 expect 2 err "trenchcrowd: --frame-time: must be from 0.001 to 1, found 0" trenchcrowd --headless --frame-time 0
 expect 2 err "trenchcrowd: --seconds: must be above 0 and at most 3600, found -1" trenchcrowd --headless --seconds -1
