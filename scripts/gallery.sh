@@ -72,7 +72,7 @@ screen() {  # screen NAME STORE SCRIPT FRAME
   printf '%b' "$3" >"$script"
   run "draw $1" --headless --level "$level" --size 540x960 --prefs "$prefs" --script "$script" \
     --seconds $(($4 / 60 + 1)) --screenshot "$4:$folder/$1.png"
-  rm -f "$prefs" "$script"
+  rm -f "$prefs" "$prefs.lock" "$script"
 }
 screen 21-menu "$veteran" '' 20
 screen 22-game "$veteran" '{"frame": 5, "tap": "play"}\n' 60
