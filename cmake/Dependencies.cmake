@@ -6,10 +6,18 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
-find_package(OpenAL REQUIRED)
-find_package(CURL REQUIRED)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET GLOBAL stb)
+
+if(EMSCRIPTEN)
+  # In a browser (scripts/web.sh builds the libraries above for it): emscripten's own OpenAL, GL
+  # without a loader, the page's own HTTP request, and no Java VM.
+  add_library(OpenAL::OpenAL INTERFACE IMPORTED)
+  set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES openal)
+else()
+  find_package(OpenAL REQUIRED)
+  find_package(CURL REQUIRED)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
+endif()
 
 # The JNI native layer is for Android builds and for its tests, which run it in a host VM and
 # compile the Java side with that JDK's javac; a player's desktop build needs no JDK. Debian's JDK,

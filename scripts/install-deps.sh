@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are not installed yet.
+# install-deps.sh [LIST]: installs the Debian packages of LIST (scripts/debian-packages.txt by
+# default) that are not installed yet.
 set -euo pipefail
-list="$(dirname "$0")/debian-packages.txt"
+list="${1:-$(dirname "$0")/debian-packages.txt}"
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue

@@ -41,11 +41,11 @@ std::unique_ptr<engine::App> OpenApp(engine::World& world, const GameOptions& op
 class WindowGame {
  public:
   WindowGame(const GameOptions& options, std::ostream& out)
-      : dumpPrefs_(options.dumpPrefs),
+      : options_(options),
         out_(out),
-        content_(LoadGameContent(options)),
-        session_(options, content_, out),
-        app_(OpenApp(session_.world(), options)),
+        content_(LoadGameContent(options_)),
+        session_(options_, content_, out),
+        app_(OpenApp(session_.world(), options_)),
         renderer_(app_->surface(), session_.world().resources()) {
     session_.world().SetRenderer(&renderer_.scene());
   }
@@ -76,11 +76,11 @@ class WindowGame {
     outcome["slowestFrameMs"] = Milliseconds(pacer.slowestFrameSeconds());
     outcome["slowestSteadyFrameMs"] = Milliseconds(pacer.slowestSteadyFrameSeconds());
     out_ << engine::JsonText(outcome) << '\n';
-    if (dumpPrefs_) out_ << session_.PrefsDump() << '\n';
+    if (options_.dumpPrefs) out_ << session_.PrefsDump() << '\n';
     out_.flush();
   }
 
-  bool dumpPrefs_;
+  const GameOptions options_;  // a copy: the caller's may be gone while the frames run
   std::ostream& out_;
   GameContent content_;
   GameSession session_;

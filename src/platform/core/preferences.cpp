@@ -1,5 +1,9 @@
 #include "platform/core/preferences.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -208,6 +212,12 @@ bool Preferences::Write(bool sync) {
   }
   writeFailing_ = false;
   dirty_ = false;
+#ifdef __EMSCRIPTEN__
+  // A page's files live in memory: the page copies them to its lasting storage.
+  EM_ASM({
+    if (Module.syncStore) Module.syncStore();
+  });
+#endif
   return true;
 }
 

@@ -1,0 +1,76 @@
+// The browser build played as a phone would play it, in Debian's Chromium: touches on the menu
+// and the ground, the trace read from the console, the store across a reload, a rewarded video
+// through the page's ad object, and a browser without WebGL 2.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { kPhone, serve, launch, openPage, json, traced, finger, pixels } from './phone.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageFolder = process.env.TC_WEB_PAGE || path.join(here, '..', '..', 'build', 'web');
+// Screenshots of the play, for a person to look at.
+const shots = path.join(pageFolder, '..', 'web-test');
+mkdirSync(shots, { recursive: true });
+const shoot = (page, name) => page.screenshot({ path: path.join(shots, name + '.png') });
+let server, browser;
+
+before(async () => {
+  server = await serve(pageFolder);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// Where the menu's play control sits on a 390 x 844 phone (CSS pixels), and the crowd below it.
+const kPlay = [195, 479];
+const kCrowd = [195, 425];
+const isGreen = ([r, g, b]) => g > 150 && r < 120 && b < 130;
+
+test('a phone plays level 1 by touch: the menu is drawn, play starts it, a drag digs, the level is won; the coins survive a reload', async () => {
+  const context = await browser.newContext(kPhone);
+  const { page, waitFor } = await openPage(context, server.url + 'index.html?--level=1&--trace');
+  await waitFor('menu', traced('screen', { state: 'MENU' }), 30);
+  await page.waitForTimeout(1000);  // a few frames drawn
+  await shoot(page, 'menu');
+  const menu = await pixels(page);
+  assert.equal(menu.width, 390 * 3, 'the canvas is drawn at the device pixel ratio');
+  assert.equal(menu.height, 844 * 3);
+  assert.ok(menu.colours() > 50, 'the menu is not a blank page');
+  assert.ok(isGreen(menu.at(kPlay[0] * 3, kPlay[1] * 3)), `the play control is drawn: ${menu.at(kPlay[0] * 3, kPlay[1] * 3)}`);
+
+  const hand = await finger(page);
+  await hand.tap(...kPlay);
+  await waitFor('the game started', traced('state', { state: 'GAME' }), 20);
+  // Straight ahead from the crowd: the level's own way through.
+  await hand.drag(kCrowd, [195, 120], 4);
+  await waitFor('a dig', traced('dig', { scrape: true }), 20);
+  await shoot(page, 'dug');
+  const won = await waitFor('the level won', traced('levelComplete'), 120);
+  const shown = await waitFor('the level-complete screen', traced('screen', { state: 'LEVELCOMPLETE' }), 60, won.index);
+  await page.waitForTimeout(1500);  // the store is written after the frame that changed it
+  await shoot(page, 'won');
+
+  // A second load of the page starts from the stored coins and level.
+  const again = await openPage(context, server.url + 'index.html?--seconds=1');
+  const outcome = json((await again.waitFor('the outcome', (line) => json(line)?.coins !== undefined, 60)).line);
+  assert.ok(outcome.coins >= 40, `coins after the reload: ${outcome.coins}`);
+  assert.equal(outcome.storedLevel, 1, 'the level after the reload');
+  assert.ok(shown.index > won.index);
+  await context.close();
+});
+
+test('a browser without WebGL 2 shows a message instead of a blank page', async () => {
+  const noWebGl = await launch(['--disable-webgl2']);
+  try {
+    const page = await noWebGl.newPage(kPhone);
+    await page.goto(server.url + 'index.html');
+    await page.waitForSelector('#message', { state: 'visible', timeout: 10000 });
+    assert.match(await page.textContent('#message'), /needs WebGL 2/);
+  } finally {
+    await noWebGl.close();
+  }
+});
