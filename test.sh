@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole suite: once plainly, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the readers of outside input.
-# --quick skips the sanitizer pass and the fuzzing.
+# --quick skips the sanitizer pass, the fuzzing and the browser build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 quick=0
@@ -30,5 +30,8 @@ if [[ $quick -eq 0 ]]; then
   # build/fuzz/crashes.
   echo "== fuzz"
   "$root/scripts/fuzz.sh" 6
+  # The browser build played in Chromium as a phone.
+  echo "== web"
+  "$root/tests/web/run.sh"
 fi
 echo "== all passes green"

@@ -31,4 +31,10 @@
     });
   });
   window.addEventListener('pagehide', function () { Module.syncStore(); });
+
+  // The page's native layer (window.trenchcrowdNative, when the page has one) reports here:
+  // objectName "SDKManager", name "onAdReady" and the like, argument the report's JSON text.
+  Module.sendNativeReport = function (objectName, name, argument) {
+    Module.ccall('tc_send_native_report', null, ['string', 'string', 'string'], [objectName, name, argument]);
+  };
 })();

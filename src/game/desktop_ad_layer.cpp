@@ -3,12 +3,23 @@
 #include <memory>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/native/page_native_layer.h"
+#endif
 #include "platform/native/simulated_ad_presenter.h"
 #include "platform/native/simulated_native_layer.h"
 
 namespace tc {
 
-DesktopAdLayer::DesktopAdLayer(engine::World& world, bool simulated, engine::SimulatedFault fault) {
+DesktopAdLayer::DesktopAdLayer(engine::World& world, bool simulated, engine::SimulatedFault fault,
+                               [[maybe_unused]] bool none) {
+#ifdef __EMSCRIPTEN__
+  // A page that brings its own native layer (a portal's) gets its ads from it.
+  if (!simulated && !none && engine::PageNativeLayer::PageProvidesOne()) {
+    binding_.emplace(world, std::make_shared<engine::PageNativeLayer>());
+    return;
+  }
+#endif
   if (!simulated) return;
   engine::SimulatedAdSettings settings;
   settings.fault = fault;

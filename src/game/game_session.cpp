@@ -93,7 +93,8 @@ GameSession::GameSession(const GameOptions& options, const GameContent& content,
       out_(out),
       world_(engine::World::Settings{.seed = options.seed, .device = MakeDevice(options), .preferences = MakeStore(options)}),
       audio_(world_, options.sound),
-      ads_(world_, options.ads == "sim", DesktopAdLayer::FaultFromOption(options.adFault, options.ads == "sim")),
+      ads_(world_, options.ads == "sim", DesktopAdLayer::FaultFromOption(options.adFault, options.ads == "sim"),
+           options.ads == "none"),
       finger_(kFingerSpeed) {
   // Each play is a fresh run of the game, even when one process plays several (tests).
   UIManager::ResetStatics();

@@ -28,6 +28,7 @@ after(async () => {
 // Where the menu's play control sits on a 390 x 844 phone (CSS pixels), and the crowd below it.
 const kPlay = [195, 479];
 const kCrowd = [195, 425];
+const kDoubleAttack = [287, 301];
 const isGreen = ([r, g, b]) => g > 150 && r < 120 && b < 130;
 
 test('a phone plays level 1 by touch: the menu is drawn, play starts it, a drag digs, the level is won; the coins survive a reload', async () => {
@@ -60,6 +61,26 @@ test('a phone plays level 1 by touch: the menu is drawn, play starts it, a drag 
   assert.ok(outcome.coins >= 40, `coins after the reload: ${outcome.coins}`);
   assert.equal(outcome.storedLevel, 1, 'the level after the reload');
   assert.ok(shown.index > won.index);
+  await context.close();
+});
+
+test('a rewarded video played by the page\'s own native layer pays once', async () => {
+  const context = await browser.newContext(kPhone);
+  const { page, lines, waitFor } = await openPage(context, server.url + 'index.html?--channel=OPPO&--trace',
+                                                  path.join(here, 'native_stand_in.js'));
+  await waitFor('menu', traced('screen', { state: 'MENU' }), 30);
+  const ready = await page.waitForFunction(() => window.nativeCalls.some((c) => c.method === 'initRewardVideo'),
+                                           null, { timeout: 20000 });
+  assert.ok(ready);
+  await page.waitForTimeout(1000);  // the video loaded
+  await (await finger(page)).tap(...kDoubleAttack);
+  const isPay = (line) => { const r = json(line); return !!r && r.event === 'ad' && r.key === 'video' && 'callback' in r; };
+  await waitFor('the reward', isPay, 30);
+  await page.waitForTimeout(2500);  // past the close, when a second payment would come
+  await shoot(page, 'rewarded');
+  assert.equal(lines.filter(isPay).length, 1, 'paid once');
+  const methods = await page.evaluate(() => window.nativeCalls.map((c) => c.method));
+  assert.ok(methods.includes('showRewardVideo'), `the video was shown through the page: ${methods.join(' ')}`);
   await context.close();
 });
 

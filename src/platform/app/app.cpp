@@ -4,6 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include "platform/app/sdl_events.h"
@@ -221,11 +222,17 @@ void App::Close() {
 #ifdef __EMSCRIPTEN__
 void App::Run(FrameHooks hooks) {
   hooks_ = std::move(hooks);
+  // A hidden page gets no frames, so the pause its window event asks for is taken at once.
+  emscripten_set_visibilitychange_callback(this, false, [](int, const EmscriptenVisibilityChangeEvent*, void* self) {
+    static_cast<App*>(self)->HandleEvents();
+    return EM_FALSE;
+  });
   emscripten_set_main_loop_arg(
       [](void* self) {
         App& app = *static_cast<App*>(self);
         if (app.Frame()) return;
         emscripten_cancel_main_loop();
+        emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
         app.Close();
       },
       this, 0, false);

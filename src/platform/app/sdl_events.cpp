@@ -108,13 +108,16 @@ void SdlEventTranslator::WindowEvent(const SDL_WindowEvent& event, WindowRequest
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+    // A browser's tab put behind another, and brought back.
+    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
     default: return;
   }
   UpdatePause(requests);
 }
 
 void SdlEventTranslator::UpdatePause(WindowRequests& requests) {
-  const bool paused = !focused_ || minimised_;
+  const bool paused = !focused_ || minimised_ || hidden_;
   if (paused == paused_) return;
   paused_ = paused;
   // A pause and a resume within one batch cancel out.

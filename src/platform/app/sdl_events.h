@@ -20,7 +20,7 @@ struct WindowRequests {
 
 // Turns SDL's events into the engine's input: the primary pointer from the mouse or from the
 // first finger down (pixels, origin at the lower left), the keys the game knows, and the window's
-// focus, size and close. Reads positions from the events themselves (pushed events do not update
+// focus (lost, minimised or hidden pauses), size and close. Reads positions from the events themselves (pushed events do not update
 // SDL's own mouse state).
 class SdlEventTranslator {
  public:
@@ -42,6 +42,7 @@ class SdlEventTranslator {
   bool mouseHeld_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  bool hidden_ = false;
   bool paused_ = false;
 };
 

@@ -2,33 +2,18 @@
 
 #include <jni.h>
 
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
 #include "platform/core/world.h"
+#include "platform/native/report_queue.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kReportsClass = "trenchcrowd.NativeReports";
-
-struct QueuedReport {
-  std::string objectName, name, argument;
-};
-
-// Reports sent from Java and not yet posted. Shared between the layer and the Java-callable entry,
-// which may run on any thread.
-struct ReportQueue {
-  std::mutex mutex;
-  std::vector<QueuedReport> reports;
-};
-
-// The queue of the layer that receives reports now; empty while none does.
-std::mutex receiverMutex;
-std::weak_ptr<ReportQueue> receiver;
 
 // Java strings are UTF-16; the game's texts UTF-8.
 std::string ToUtf8(JNIEnv* env, jstring text) {
@@ -63,12 +48,7 @@ jstring ToJava(JNIEnv* env, const std::string& text) {
 }
 
 void JNICALL SendReport(JNIEnv* env, jclass, jstring objectName, jstring name, jstring argument) {
-  const std::lock_guard receiverLock(receiverMutex);
-  const std::shared_ptr<ReportQueue> queue = receiver.lock();
-  if (!queue) return;
-  QueuedReport report{ToUtf8(env, objectName), ToUtf8(env, name), ToUtf8(env, argument)};
-  const std::lock_guard queueLock(queue->mutex);
-  queue->reports.push_back(std::move(report));
+  ReportQueue::Send(ToUtf8(env, objectName), ToUtf8(env, name), ToUtf8(env, argument));
 }
 
 // The pending Java exception as a line (and cleared), or empty when there is none.
@@ -102,7 +82,7 @@ struct JniNativeLayer::State {
   jobject activity = nullptr;  // a global reference
   bool attachedHere = false;
   std::unordered_map<std::string, jmethodID> methods;  // by name and signature; nullptr: missing
-  std::shared_ptr<ReportQueue> queue = std::make_shared<ReportQueue>();
+  ReportQueue queue;
 
   // The calling thread's environment, attaching the thread when it is not yet.
   JNIEnv* Env() {
@@ -190,15 +170,10 @@ JniNativeLayer::JniNativeLayer(void* javaVm, void* activity) : state_(std::make_
     return;
   }
   state_->activity = env->NewGlobalRef(activityObject);
-  const std::lock_guard lock(receiverMutex);
-  receiver = state_->queue;
+  state_->queue.StartReceiving();
 }
 
 JniNativeLayer::~JniNativeLayer() {
-  {
-    const std::lock_guard lock(receiverMutex);
-    if (receiver.lock() == state_->queue) receiver.reset();
-  }
   if (state_->activity)
     if (JNIEnv* env = state_->Env()) env->DeleteGlobalRef(state_->activity);
   if (state_->attachedHere) state_->vm->DetachCurrentThread();
@@ -206,15 +181,7 @@ JniNativeLayer::~JniNativeLayer() {
 
 bool JniNativeLayer::present() const { return state_->activity != nullptr; }
 
-void JniNativeLayer::Pump(World& world) {
-  std::vector<QueuedReport> arrived;
-  {
-    const std::lock_guard lock(state_->queue->mutex);
-    arrived.swap(state_->queue->reports);
-  }
-  for (QueuedReport& report : arrived)
-    world.PostNativeMessage(std::move(report.objectName), std::move(report.name), std::move(report.argument));
-}
+void JniNativeLayer::Pump(World& world) { state_->queue.PostTo(world); }
 
 void JniNativeLayer::OnCall(const NativeCall& call) { state_->Invoke(call, false); }
 

@@ -118,6 +118,9 @@ TEST_F(SdlEvents, FocusAndMinimisingPauseOnceAndComingBackResumes) {
   EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_MINIMIZED)}).pause, std::nullopt);
   EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_FOCUS_GAINED)}).pause, std::nullopt);  // still minimised
   EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_RESTORED)}).pause, std::optional<bool>(false));
+  // A hidden page (a browser's tab behind another) pauses until shown again.
+  EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_HIDDEN)}).pause, std::optional<bool>(true));
+  EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_SHOWN)}).pause, std::optional<bool>(false));
   // Out and back within one batch: nothing to tell the game.
   EXPECT_EQ(Pump({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)}).pause, std::nullopt);
   EXPECT_FALSE(translator.paused());
