@@ -101,7 +101,7 @@ if [[ ! -f "$prefix/.complete" ]]; then
   (cd "$work" && build_libraries)
   rm -rf "$work"
   touch "$prefix/.complete"
-  # Builds for other versions or recipes are not used again.
-  find "$cache" -maxdepth 1 -name 'libs-*' ! -name "libs-$key" -exec rm -rf {} +
+  # Builds for other versions or recipes, finished or not, are not used again.
+  find "$cache" -maxdepth 1 \( -name 'libs-*' -o -name 'work-*' \) ! -name "libs-$key" -exec rm -rf {} +
 fi
 echo "$prefix"

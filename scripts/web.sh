@@ -19,16 +19,17 @@ export NODE_PATH=/usr/share/nodejs  # emcc's tools need Debian's JavaScript modu
 prefix="$("$root/scripts/web-libs.sh" | tail -1)"
 build="$root/build/web-cmake"
 page="$root/build/web"
-mkdir -p "$build" "$page"
+fonts="$root/build/web-font"
+mkdir -p "$page" "$fonts"
 
 # The font cut down to the characters the game can show: those of its code and assets.
-chars="$build/font-chars.txt"
+chars="$fonts/font-chars.txt"
 {
   printf ' !"#$%%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\n'
   find "$root/src" "$root/assets" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.json' -o -name '*.txt' \) -print0 |
     xargs -0 cat | grep -o -P '[^\x00-\x7F]' | sort -u | tr -d '\n'
 } > "$chars.new"
-font="$build/font.ttf"
+font="$fonts/font.ttf"
 if ! cmp -s "$chars.new" "$chars" || [[ ! -f "$font" ]]; then
   pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 --text-file="$chars.new" \
     --output-file="$font.new" --layout-features='*' --no-hinting
@@ -37,9 +38,12 @@ if ! cmp -s "$chars.new" "$chars" || [[ ! -f "$font" ]]; then
 fi
 rm -f "$chars.new"
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
+# Configured again when the libraries were built anew (in another folder).
+if [[ "$(cat "$build/libraries" 2>/dev/null)" != "$prefix" ]]; then
+  rm -rf "$build"
   PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DTC_BUILD_TESTS=OFF -DTC_WEB_FONT="$font" >/dev/null
+  echo "$prefix" > "$build/libraries"
 fi
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$build" --parallel "${TC_JOBS:-$(nproc)}" --target trenchcrowd
 cp "$build/src/game/trenchcrowd.js" "$build/src/game/trenchcrowd.wasm" "$build/src/game/trenchcrowd.data" \

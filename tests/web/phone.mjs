@@ -91,13 +91,15 @@ export async function finger(page) {
       await page.waitForTimeout(150);
       await touch('touchEnd', []);
     },
-    async drag(from, to, seconds) {
+    // midway, when given, runs with the finger half way along.
+    async drag(from, to, seconds, midway) {
       const steps = Math.max(2, Math.round(seconds * 20));
       await touch('touchStart', [{ x: from[0], y: from[1] }]);
       for (let i = 1; i <= steps; ++i) {
         const t = i / steps;
         await page.waitForTimeout(seconds * 1000 / steps);
         await touch('touchMove', [{ x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t }]);
+        if (midway && i === Math.round(steps / 2)) await midway();
       }
       await touch('touchEnd', []);
     },

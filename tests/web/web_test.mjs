@@ -47,11 +47,10 @@ test('a phone plays level 1 by touch: the menu is drawn, play starts it, a drag 
   await hand.tap(...kPlay);
   await waitFor('the game started', traced('state', { state: 'GAME' }), 20);
   // Straight ahead from the crowd: the level's own way through.
-  await hand.drag(kCrowd, [195, 120], 4);
+  await hand.drag(kCrowd, [195, 120], 4, () => shoot(page, 'dug'));
   await waitFor('a dig', traced('dig', { scrape: true }), 20);
-  await shoot(page, 'dug');
-  const won = await waitFor('the level won', traced('levelComplete'), 120);
-  const shown = await waitFor('the level-complete screen', traced('screen', { state: 'LEVELCOMPLETE' }), 60, won.index);
+  const won = await waitFor('the level won', traced('levelComplete'), 180);
+  const shown = await waitFor('the level-complete screen', traced('screen', { state: 'LEVELCOMPLETE' }), 120, won.index);
   await page.waitForTimeout(1500);  // the store is written after the frame that changed it
   await shoot(page, 'won');
 

@@ -21,15 +21,15 @@ EM_JS(char*, CallPageMethod, (const char* method, const char* argumentsJson, int
   let answer;
   try {
     if (typeof layer[name] !== 'function') {
-      err('the page\'s native layer has no method ' + name);
+      err("the page's native layer has no method " + name);
       return 0;
     }
     answer = layer[name].apply(layer, JSON.parse(UTF8ToString(argumentsJson)));
   } catch (e) {
-    err('the page\'s native layer failed in ' + name + ': ' + e);
+    err("the page's native layer failed in " + name + ": " + e);
     return 0;
   }
-  return answersText ? allocateUTF8(answer == null ? '' : String(answer)) : 0;
+  return answersText ? allocateUTF8(answer == null ? "" : String(answer)) : 0;
 });
 // clang-format on
 
