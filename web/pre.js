@@ -21,6 +21,7 @@
   Module.preRun.push(function () {
     ENV.TRENCHCROWD_PREFS = storeFolder + '/prefs.json';
     ENV.TC_FONT = '/font.ttf';
+    ENV.TRENCHCROWD_ASSETS = '/assets';
     FS.mkdir(storeFolder);
     FS.mount(IDBFS, {}, storeFolder);
     // The game reads its store before the first frame: it waits for IndexedDB.
