@@ -1,23 +1,17 @@
 #include "platform/cli/command_line.h"
 
-#include <charconv>
 #include <iostream>
 #include <limits>
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 
 namespace engine {
 namespace {
 
 // The argument as a number (NaN included, which every range refuses); nothing when it is not one.
-std::optional<double> NumberOf(const std::string& text) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
-  return value;
-}
+std::optional<double> NumberOf(const std::string& text) { return ParseDecimal(text); }
 
 std::string Words(double value) {
   std::ostringstream text;

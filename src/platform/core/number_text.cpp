@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -72,6 +73,19 @@ bool IsDecimal(std::string_view text) {
   return i == text.size();
 }
 
+// "inf", "infinity" or "nan" in any case, after an optional minus.
+std::optional<double> SpecialValue(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  double value = 0.0;
+  if (lower == "inf" || lower == "infinity") value = std::numeric_limits<double>::infinity();
+  else if (lower == "nan") value = std::numeric_limits<double>::quiet_NaN();
+  else return std::nullopt;
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string ShortestText(float value) {
@@ -86,7 +100,9 @@ std::string ShortestText(float value) {
   return sign + (scientific.size() < plain.size() ? scientific : plain);
 }
 
+
 std::optional<double> ParseDecimal(std::string_view text) {
+  if (const std::optional<double> special = SpecialValue(text)) return special;
   if (!IsDecimal(text)) return std::nullopt;
   const std::string copy(text);  // strtod wants the end marked
   errno = 0;

@@ -10,9 +10,9 @@ namespace engine {
 // 123456792, 1e+06, 1e-05, -0.5. Infinities and NaN read "inf", "-inf" and "nan".
 std::string ShortestText(float value);
 
-// The whole text as a finite decimal number ("12.5", "-3", ".5", "1e3"); nothing for an empty
-// text, a sign other than a leading minus, spaces, hexadecimal, inf or nan, trailing characters,
-// or a number outside double's range.
+// The whole text as a number, read as std::from_chars reads a double: "12.5", "-3", ".5", "1e3",
+// and "inf", "infinity" and "nan" in any case, each after an optional minus; nothing for an empty
+// text, a plus sign, spaces, hexadecimal, trailing characters or a number outside double's range.
 std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace engine

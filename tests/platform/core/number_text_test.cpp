@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -44,7 +45,7 @@ TEST(NumberText, AgreesWithTheStandardLibraryOnRandomBitPatterns) {
   }
 }
 
-TEST(NumberText, ReadsOnlyAWholeFiniteDecimal) {
+TEST(NumberText, ReadsAWholeNumberAsTheStandardLibraryDoes) {
   struct Case {
     const char* text;
     std::optional<double> value;
@@ -53,9 +54,15 @@ TEST(NumberText, ReadsOnlyAWholeFiniteDecimal) {
       {"12.5", 12.5}, {"-3", -3.0}, {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0}, {"2.5E-1", 0.25}, {"0", 0.0},
       {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
       {"1 ", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt}, {"0x10", std::nullopt},
-      {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"12abc", std::nullopt},
+      {"inf", std::numeric_limits<double>::infinity()}, {"-Infinity", -std::numeric_limits<double>::infinity()},
+      {"infin", std::nullopt}, {"+inf", std::nullopt}, {"1e999", std::nullopt}, {"12abc", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+  for (const char* nan : {"nan", "NaN", "-nan"}) {
+    const std::optional<double> value = engine::ParseDecimal(nan);
+    ASSERT_TRUE(value) << nan;
+    EXPECT_TRUE(std::isnan(*value)) << nan;
+  }
 }
 
 }  // namespace
