@@ -71,6 +71,8 @@ class WindowGame {
                                   {"slowestFrame", pacer.slowestFrame()},
                                   {"slowestMs", Milliseconds(pacer.slowestFrameSeconds())},
                                   {"slowestSteadyMs", Milliseconds(pacer.slowestSteadyFrameSeconds())},
+                                  {"loads", pacer.loads()},
+                                  {"slowestLoadMs", Milliseconds(pacer.slowestLoadSeconds())},
                                   {"meanMs", Milliseconds(world.time().unscaledTime / std::max(1L, pacer.frames()))}});
     engine::OrderedJson outcome = session_.Outcome();
     outcome["slowestFrameMs"] = Milliseconds(pacer.slowestFrameSeconds());

@@ -1,5 +1,6 @@
 #include "platform/app/app.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
@@ -19,6 +20,9 @@ struct App::Events {
 };
 
 namespace {
+
+// Taken while the program's statics are made, before main: the start the first frame is timed from.
+const auto programStarted = std::chrono::steady_clock::now();
 
 bool AskedForOffscreen(const AppSettings& settings) {
   const char* fromEnvironment = std::getenv("SDL_VIDEODRIVER");
@@ -169,9 +173,15 @@ bool App::Frame() {
   const int frameRate = world_.time().targetFrameRate;
   const auto frameSeconds = static_cast<float>(pacer_.BeginFrame(frameRate));
   if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
+  const std::uint64_t scenesLoaded = world_.scenesLoaded();
   world_.Step(frameSeconds);  // the world's renderer draws the frame
+  if (world_.scenesLoaded() != scenesLoaded) pacer_.LoadedScene();
   if (hooks_.afterFrame) hooks_.afterFrame();
   surface_->Present();
+  if (pacer_.frames() == 1)
+    Log("app: first frame shown after " +
+        std::to_string(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStarted).count()) +
+        " ms");
   if (events_->screenshotRequested) {
     events_->screenshotRequested = false;
     SaveScreenshot();

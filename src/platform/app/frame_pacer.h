@@ -31,13 +31,21 @@ class FramePacer {
   void EndFrame();
   // Forgets the last frame (after a pause), so the time away does not count as a frame.
   void Restart() { started_ = false; }
+  // The frame under way loaded a scene (a level, a retry): it counts as one frame, but its length
+  // is a load's, not a hitch in play. The next frame is given one slot instead of it (the world
+  // does not run ahead to catch up) and it is measured apart from the played frames.
+  void LoadedScene() { loading_ = true; }
 
   // The longest frame measured so far, start to start, in seconds, and which frame it was
   // (frames count from 1; a frame is measured when the next one starts); 0 before the second frame.
   double slowestFrameSeconds() const { return slowest_; }
   long slowestFrame() const { return slowestFrame_; }
-  // The same for the frames after the warm-up; 0 until there are any.
+  // The same for the frames after the warm-up; 0 until there are any. Both leave out the frames
+  // that loaded a scene.
   double slowestSteadyFrameSeconds() const { return slowestSteady_; }
+  // The longest frame that loaded a scene, and how many did.
+  double slowestLoadSeconds() const { return slowestLoad_; }
+  long loads() const { return loads_; }
   long frames() const { return frames_; }
 
  private:
@@ -45,12 +53,15 @@ class FramePacer {
 
   TimeSource source_;
   bool started_ = false;
+  bool loading_ = false;
   Clock::time_point frameStart_{};
   Clock::time_point slotEnd_{};
   long frames_ = 0;
   double slowest_ = 0.0;
   long slowestFrame_ = 0;
   double slowestSteady_ = 0.0;
+  double slowestLoad_ = 0.0;
+  long loads_ = 0;
 };
 
 }  // namespace engine

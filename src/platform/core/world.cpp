@@ -142,6 +142,7 @@ void World::ApplyPendingScene() {
     if (!root->persistent_ && objects_.Resolve(root->ref())) lifecycle_.DestroyNow(*root);
   scheduler_.DropOrphans();
   activeSceneName_ = scene->name;
+  ++scenesLoaded_;
   {
     Assembly assembly(*this);
     scene->build(*this);

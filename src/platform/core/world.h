@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,8 @@ class World {
   void LoadScene(int buildIndex);
   void LoadScene(std::string_view name);
   const std::string& activeSceneName() const { return activeSceneName_; }
+  // Scene loads applied so far (the app tells a frame that loaded one from a slow played frame).
+  std::uint64_t scenesLoaded() const { return scenesLoaded_; }
   StaticEvent<const std::string&> sceneLoaded;
 
   // Runs once, before the first scene loads (the ad kit's automatic start, for example).
@@ -216,6 +219,7 @@ class World {
   NativeMessageQueue nativeMessages_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string activeSceneName_;
+  std::uint64_t scenesLoaded_ = 0;
   double fixedAccumulator_ = 0.0;
 
   Input input_;

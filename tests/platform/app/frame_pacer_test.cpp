@@ -65,6 +65,36 @@ TEST(FramePacer, AnOverrunningFrameIsFollowedAtOnceWithoutACatchUpBurst) {
   EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.07, 1e-6);
 }
 
+TEST(FramePacer, AFrameThatLoadedASceneIsOneFrameThatIsNotChasedNorCountedAsAHitch) {
+  FakeTime time;
+  FramePacer pacer(time.Source());
+  for (long frame = 1; frame <= FramePacer::kWarmUpFrames + 4; ++frame) {
+    EXPECT_NEAR(pacer.BeginFrame(50), 0.02, 1e-6) << frame;  // the load's 150 ms are never handed on
+    time.now += 1ms;
+    if (frame == 1 || frame == FramePacer::kWarmUpFrames + 2) {
+      time.now += 150ms;  // the first scene, then a retry
+      pacer.LoadedScene();
+    }
+    pacer.EndFrame();
+  }
+  EXPECT_EQ(pacer.frames(), FramePacer::kWarmUpFrames + 4);
+  EXPECT_EQ(pacer.loads(), 2);
+  EXPECT_NEAR(pacer.slowestLoadSeconds(), 0.151, 1e-6);
+  EXPECT_NEAR(pacer.slowestFrameSeconds(), 0.02, 1e-6);
+  EXPECT_NEAR(pacer.slowestSteadyFrameSeconds(), 0.02, 1e-6);
+  // The frame after a load starts a fresh series of slots: a whole one, no short catch-up.
+  pacer.BeginFrame(50);
+  time.now += 1ms;
+  pacer.LoadedScene();
+  time.now += 50ms;
+  pacer.EndFrame();
+  const auto slept = time.slept;
+  pacer.BeginFrame(50);
+  time.now += 1ms;
+  pacer.EndFrame();
+  EXPECT_EQ(time.slept - slept, 19ms);
+}
+
 TEST(FramePacer, NoRateMeansTheDefaultAndARestartForgetsTheTimeAway) {
   FakeTime time;
   FramePacer pacer(time.Source());
