@@ -9,7 +9,9 @@
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
+#include "crowd/soldiers_parent.h"
 #include "flow/core/crowd_limits.h"
+#include "flow/core/game_flow.h"
 #include "flow/core/level_events.h"
 #include "flow/core/play_trace.h"
 #include "flow/core/stored_keys.h"
@@ -28,6 +30,14 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 // The probes start a little below the body's centre, at the height of the trench walls.
 constexpr float kProbeDrop = 0.2f;
 constexpr float kStraightProbeLength = 1.5f;
+// The crowd's pull never turns a soldier more than about a quarter turn off its heading.
+constexpr float kMostCohesion = 0.5f;
+
+// The menu and its panels come before play: nothing has been asked of the crowd yet.
+bool BeforePlay() {
+  const GameState state = GameFlow::gameState;
+  return state == GameState::MENU || state == GameState::SETTINGS || state == GameState::SHOP;
+}
 
 // The unit vector along v, or zero for a zero vector (so a body at rest turns nothing).
 glm::vec3 Normalized(glm::vec3 v) {
@@ -50,6 +60,7 @@ void Soldier::Start() {
   attackSystem = gameObject().GetComponent<SoldierAttackSystem>();
   soldierState = SoldierState::Running;
   soldierSteeringSpeed = world().random().Range(1.0f, 2.0f);
+  if (engine::Transform* parent = transform().parent()) crowd_ = parent->gameObject().GetComponent<SoldiersParent>();
 }
 
 void Soldier::Update() {
@@ -65,6 +76,10 @@ void Soldier::Update() {
       AttackCurrentTarget();
       break;
     case SoldierState::Running:
+      if (crowd_ && crowd_->holdBeforePlay && BeforePlay()) {
+        HoldStill();
+        break;
+      }
       // The target is chosen afresh every frame, so a nearer enemy takes over.
       if (engine::Transform* target = soldierDetection->GetTarget()) {
         currentTarget = target->gameObject().ref();
@@ -85,7 +100,7 @@ void Soldier::MoveFreely() {
   const glm::vec3 heading = Normalized(std::abs(std::cos(lookAngle)) * kForward + std::sin(lookAngle) * kRight);
   const float probeLength = world().random().Range(0.5f, 1.0f);
   if (!ProbeHitsTerrain(heading, probeLength)) {
-    const glm::vec3 velocity = heading * forwardForce;
+    const glm::vec3 velocity = Normalized(heading + CohesionPull()) * forwardForce;
     rig->SetVelocity(velocity);
     TurnRig(velocity);
     return;
@@ -93,6 +108,18 @@ void Soldier::MoveFreely() {
   // Blocked: keep what the physics gave the body and sweep on, unless straight ahead is clear.
   lookAngle += world().time().deltaTime * soldierSteeringSpeed;
   if (!ProbeHitsTerrain(kForward, kStraightProbeLength)) lookAngle = 0.0f;
+}
+
+glm::vec3 Soldier::CohesionPull() const {
+  const SoldiersParent* crowd = crowd_.get();
+  if (!crowd) return glm::vec3(0.0f);
+  const float pull = cohesion * (crowd->centre().x - transform().position().x);
+  return std::clamp(pull, -kMostCohesion, kMostCohesion) * kRight;
+}
+
+void Soldier::HoldStill() {
+  // Gravity still settles the body on the floor.
+  rig->SetVelocity({0.0f, rig->velocity().y, 0.0f});
 }
 
 void Soldier::Chase(engine::GameObject& target) {

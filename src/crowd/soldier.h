@@ -15,6 +15,7 @@ class HitFlash;
 class SoldierAnimator;
 class SoldierAttackSystem;
 class SoldierDetection;
+class SoldiersParent;
 
 // One member of the player's crowd: runs forward through the trenches, sweeps its heading while a
 // wall blocks the way, chases and strikes the nearest enemy, can be copied at a gate, and after the
@@ -40,6 +41,9 @@ class Soldier : public engine::Component {
   GameEvent* soldierAttackEvent = nullptr;  // raised every frame of attacking
   GameEvent* soldierDiedEvent = nullptr;    // raised when the soldier dies before the win
   float lookAngle = 0.0f;                   // heading sweep of free running, radians
+  // Sideways pull of free running towards the crowd's centre, per unit of distance from it, as a
+  // share of the run: the crowd flows through a trench as a group instead of lining its walls.
+  float cohesion = 0.0f;
 
   // Makes `amount` copies at this soldier's position, each marked as having passed the gate, as
   // far as the crowd's cap allows; returns how many it made.
@@ -58,10 +62,15 @@ class Soldier : public engine::Component {
 
  private:
   void MoveFreely();
+  // Before play begins (the menu and its panels) a level's crowd stands in its pit.
+  void HoldStill();
+  glm::vec3 CohesionPull() const;
   void Chase(engine::GameObject& target);
   void AttackCurrentTarget();
   void TurnRig(glm::vec3 velocity);
   bool ProbeHitsTerrain(glm::vec3 direction, float length) const;
+
+  engine::Ref<SoldiersParent> crowd_;
 };
 
 }  // namespace tc

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crowd/amount_effector.h"
+#include "crowd/camera_shake.h"
 #include "crowd/soldier.h"
 #include "crowd/tower.h"
 #include "flow/core/play_trace.h"
@@ -64,6 +65,7 @@ void SoldierDetection::HandleGate(AmountEffector& gate) {
   } else {
     soldier->Die();
     AmountEffector::onActed.Raise(gate, -1);
+    CameraShake::shakeRequest.Raise();
   }
 }
 

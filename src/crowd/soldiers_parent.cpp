@@ -58,6 +58,10 @@ void SoldiersParent::RemoveSoldiersOffTheGround() {
 }
 
 void SoldiersParent::Update() {
+  glm::vec3 sum(0.0f);
+  for (const engine::Transform* child : transform().children()) sum += child->position();
+  const int count = transform().childCount();
+  centre_ = count > 0 ? sum / static_cast<float>(count) : transform().position();
   // A soldier past the rim or below the level never comes back: it dies as at a subtractor, so a
   // crowd that walks away ends the game instead of leaving it running for ever.
   RemoveSoldiersOffTheGround();

@@ -1,6 +1,7 @@
 #pragma once
 #include "crowd/ground_area.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace tc {
 
@@ -14,6 +15,9 @@ class SoldiersParent : public engine::Component {
   int curPop = 0;                   // the crowd-upgrade level already applied
   int popCount = 0;                 // upgrade soldiers added so far; also the next child to copy
   GroundArea ground;                // a soldier outside it dies; the level sets it from its terrain
+  // Whether the soldiers stand in their pit until play begins, instead of running into its wall
+  // while the menu is up; the level sets it.
+  bool holdBeforePlay = false;
 
   // Adds the upgrade soldiers still missing, at the first soldier's position, never past
   // kMaxCrowdSize.
@@ -23,6 +27,9 @@ class SoldiersParent : public engine::Component {
   void DoubleSold();
   // The level's enemies are beaten: soldiers consumed by the tower no longer end the game.
   void StopCheckingForGameover();
+  // The soldiers' mean position at the start of this frame (the root's own with none); the
+  // soldiers steer towards it to run as a group.
+  glm::vec3 centre() const { return centre_; }
 
  protected:
   void Awake() override;
@@ -31,6 +38,8 @@ class SoldiersParent : public engine::Component {
 
  private:
   void RemoveSoldiersOffTheGround();
+
+  glm::vec3 centre_{0.0f};
 };
 
 }  // namespace tc

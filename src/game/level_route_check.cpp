@@ -1,13 +1,19 @@
 #include "game/level_route_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <optional>
 
+#include "crowd/camera_controller.h"
 #include "game/level_objects.h"
 #include "game/templates/castle_template.h"
 #include "game/templates/enemy_template.h"
+#include "game/templates/game_camera_view.h"
 #include "game/templates/gate_template.h"
 #include "game/templates/soldier_template.h"
+#include "game/templates/soldiers_parent_template.h"
 #include "game/templates/tower_template.h"
 #include "terrain/terrain_layout.h"
 
@@ -19,6 +25,10 @@ constexpr float kCentreLineTolerance = 0.5f;
 // A crowd at the closed door spreads along the gateway; an enemy this close to the gateway's middle
 // is within a soldier's notice of some soldier there.
 constexpr float kGuardReach = kSoldierDetectionRadius + kCastleGatewayWidth * 0.5f;
+// How far inside the view's side a thing must stand to be seen whole: a gate's label, a soldier's
+// body; the castle's gateway is checked post to post.
+constexpr float kGateLabelHalfWidth = 0.5f;
+constexpr float kSoldierHalfWidth = 0.25f;
 
 std::string Describe(const LevelObject& object, size_t index) {
   std::string text = "objects[" + std::to_string(index) + "] (" + object.templateName;
@@ -109,6 +119,42 @@ void CheckGates(const LevelDefinition& level, std::vector<std::string>& problems
   }
 }
 
+// The camera only moves along z behind the leading soldier; what lies beside its view when the crowd
+// reaches it is never seen: a gate to choose, a crowd to dig for, the gateway to aim at.
+void CheckInView(const std::string& what, glm::vec3 point, float halfExtent, float behind,
+                 std::vector<std::string>& problems) {
+  const GameCameraView& view = kGameCameraView;
+  const float half = view.HalfWidthAt(point, behind, view.referenceAspect);
+  if (std::abs(point.x - view.x) + halfExtent <= half) return;
+  char text[160];
+  std::snprintf(text, sizeof text, " at x %.2f (%.2f either side) is outside the camera's view (x %.2f to %.2f) there",
+                static_cast<double>(point.x), static_cast<double>(halfExtent), static_cast<double>(view.x - half),
+                static_cast<double>(view.x + half));
+  problems.push_back(what + text);
+}
+
+void CheckFraming(const LevelDefinition& level, std::vector<std::string>& problems) {
+  for (size_t i = 0; i < level.objects.size(); ++i) {
+    const LevelObject& object = level.objects[i];
+    if (IsGate(object.templateName))
+      CheckInView(Describe(object, i), object.position, kGateLabelHalfWidth, CameraController::kDistance, problems);
+    if (object.templateName == kCastleTemplate)
+      CheckInView(Describe(object, i) + " gateway", object.position, kCastleGatewayWidth * 0.5f,
+                  CameraController::kDistance, problems);
+    if (object.templateName != kSoldiersParentTemplate) continue;
+    // At the start the camera follows the soldier furthest ahead; those behind it stand nearer.
+    const engine::Json& soldiers = object.values.value("soldiers", engine::Json::array());
+    float leaderZ = -std::numeric_limits<float>::infinity();
+    for (const auto& s : soldiers) leaderZ = std::max(leaderZ, object.position.z + s[2].get<float>());
+    for (size_t s = 0; s < soldiers.size(); ++s) {
+      const glm::vec3 at = object.position + glm::vec3(soldiers[s][0].get<float>(), soldiers[s][1].get<float>(),
+                                                        soldiers[s][2].get<float>());
+      CheckInView(Describe(object, i) + " soldier " + std::to_string(s), at, kSoldierHalfWidth,
+                  CameraController::kDistance - (leaderZ - at.z), problems);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLevelRoute(const LevelDefinition& level) {
@@ -118,6 +164,7 @@ std::vector<std::string> CheckLevelRoute(const LevelDefinition& level) {
   if (castle && tower) CheckCastleAndTower(level, level.objects[*castle], level.objects[*tower], problems);
   if (castle) CheckGuards(level, level.objects[*castle], problems);
   CheckGates(level, problems);
+  CheckFraming(level, problems);
   return problems;
 }
 

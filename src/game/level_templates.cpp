@@ -6,6 +6,7 @@
 #include "flow/level.h"
 #include "game/level_objects.h"
 #include "game/templates/ground_template.h"
+#include "game/templates/scenery_template.h"
 #include "terrain/terrain_layout.h"
 
 namespace tc {
@@ -24,6 +25,7 @@ void BuildLevel(engine::GameObject& root, const LevelDefinition& level) {
   root.SetName(level.name);
   auto& component = root.AddComponent<Level>();
   component.levelData = level.terrain;
+  BuildScenery(root, TerrainLayout::GroundExtent(level.terrain->terrainSettings));
   for (const LevelObject& object : level.objects) {
     const LevelObjectKind& kind = *FindLevelObjectKind(object.templateName);
     const engine::Placement placement{
@@ -36,7 +38,10 @@ void BuildLevel(engine::GameObject& root, const LevelDefinition& level) {
       kind.apply(o, object.values);
     });
     if (kind.watched(object.values)) component.enemyParentsThatTriggerLevelComplete.push_back(placed.ref());
-    if (auto* crowd = placed.GetComponent<SoldiersParent>()) crowd->ground = CrowdGround(level);
+    if (auto* crowd = placed.GetComponent<SoldiersParent>()) {
+      crowd->ground = CrowdGround(level);
+      crowd->holdBeforePlay = true;
+    }
   }
 }
 

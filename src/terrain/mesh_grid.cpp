@@ -118,15 +118,23 @@ void MeshGrid::StrokeCentres(glm::vec3 previousPos, glm::vec3 hitPoint) {
 }
 
 void MeshGrid::EditMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
-  StrokeCentres(previousPos, hitPoint);
-  digField_.DrawCircles(Cells(), Lattice(), strokeCentres_, radius);
+  Dig(previousPos, hitPoint, radius);
   GenerateMesh();
 }
 
 void MeshGrid::FillMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  Fill(previousPos, hitPoint, radius);
+  GenerateMesh();
+}
+
+void MeshGrid::Dig(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  StrokeCentres(previousPos, hitPoint);
+  digField_.DrawCircles(Cells(), Lattice(), strokeCentres_, radius);
+}
+
+void MeshGrid::Fill(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
   StrokeCentres(previousPos, hitPoint);
   digField_.FillCircles(Cells(), Lattice(), strokeCentres_, radius);
-  GenerateMesh();
 }
 
 MeshGridData MeshGrid::GetData() const {

@@ -56,6 +56,10 @@ class MeshGrid : public engine::Component {
   void EditMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
   // The inverse of EditMesh along the same stroke: raises the ground back.
   void FillMesh(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
+  // EditMesh and FillMesh without the mesh rebuild, for a caller that settles the seams between
+  // grids first (call GenerateMesh after).
+  void Dig(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
+  void Fill(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius);
   // The grid's current state in flat form.
   MeshGridData GetData() const;
   // World position of a cell's centre.

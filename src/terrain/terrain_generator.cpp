@@ -1,8 +1,10 @@
 #include "terrain/terrain_generator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/world.h"
+#include "terrain/grid_seam.h"
 #include "terrain/terrain_layout.h"
 
 namespace tc {
@@ -59,15 +61,39 @@ void TerrainGenerator::RemoveGrids() {
 }
 
 void TerrainGenerator::EditMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
-  for (size_t index = 0; index < meshGrids_.size(); ++index)
-    if (IsCandidate(static_cast<std::int32_t>(index), hitPoint, radius))
-      meshGrids_[index]->EditMesh(previousPos, hitPoint, radius);
+  Stroke(hitPoint, radius, [&](MeshGrid& grid) { grid.Dig(previousPos, hitPoint, radius); });
 }
 
 void TerrainGenerator::FillMeshGrids(glm::vec3 previousPos, glm::vec3 hitPoint, std::int32_t radius) {
+  Stroke(hitPoint, radius, [&](MeshGrid& grid) { grid.Fill(previousPos, hitPoint, radius); });
+}
+
+template <class StrokeGrid>
+void TerrainGenerator::Stroke(glm::vec3 hitPoint, std::int32_t radius, StrokeGrid&& stroke) {
+  changed_.assign(meshGrids_.size(), false);
   for (size_t index = 0; index < meshGrids_.size(); ++index)
-    if (IsCandidate(static_cast<std::int32_t>(index), hitPoint, radius))
-      meshGrids_[index]->FillMesh(previousPos, hitPoint, radius);
+    if (IsCandidate(static_cast<std::int32_t>(index), hitPoint, radius)) {
+      stroke(*meshGrids_[index]);
+      changed_[index] = true;
+    }
+  if (stitchSeams) StitchSeams(changed_);
+  for (size_t index = 0; index < meshGrids_.size(); ++index)
+    if (changed_[index]) meshGrids_[index]->GenerateMesh();
+}
+
+// From the last grid back, so a grid copies from neighbours already settled with theirs: the
+// corner shared by four grids ends the same in all of them.
+void TerrainGenerator::StitchSeams(std::vector<bool>& changed) {
+  const std::int32_t columns = std::max(xSubdivisions, 0);
+  const std::int32_t rows = std::max(ySubdivisions, 0);
+  for (std::int32_t i = columns - 1; i >= 0; --i)
+    for (std::int32_t j = rows - 1; j >= 0; --j) {
+      const size_t index = static_cast<size_t>(i) * static_cast<size_t>(rows) + static_cast<size_t>(j);
+      MeshGrid& grid = *meshGrids_[index];
+      if (i + 1 < columns && StitchSeam(grid, *meshGrids_[index + static_cast<size_t>(rows)], /*alongX=*/true))
+        changed[index] = true;
+      if (j + 1 < rows && StitchSeam(grid, *meshGrids_[index + 1], /*alongX=*/false)) changed[index] = true;
+    }
 }
 
 bool TerrainGenerator::IsCandidate(std::int32_t meshGridIndex, glm::vec3 hitPoint, std::int32_t radius) const {

@@ -25,6 +25,9 @@ class TerrainGenerator : public engine::Component {
   std::int32_t ySubdivisions = 0;                    // grids along world +z
   std::int32_t gridSize = 0;                         // cells per grid side
   float gridScale = 0.0f;                            // cell side in world units
+  // Whether a stroke leaves neighbouring grids with one rim along their seam; off, each grid keeps
+  // the line it dug itself (for comparing the digging alone).
+  bool stitchSeams = true;
 
   // Takes the asset's settings, then builds every grid from its saved record.
   void GenerateTerrain(const TerrainGeneratorData& terrainData);
@@ -55,8 +58,15 @@ class TerrainGenerator : public engine::Component {
   template <class ConfigureGrid>
   void BuildGrids(ConfigureGrid&& configure);
   void RemoveGrids();
+  // Applies one stroke to every grid it reaches, settles the seams and rebuilds what changed.
+  template <class StrokeGrid>
+  void Stroke(glm::vec3 hitPoint, std::int32_t radius, StrokeGrid&& stroke);
+  // Gives every grid's last column and row those of its neighbour's first, so both draw one rim;
+  // marks the grids that changed.
+  void StitchSeams(std::vector<bool>& changed);
 
   std::vector<engine::Ref<MeshGrid>> meshGrids_;
+  std::vector<bool> changed_;  // reused by every stroke
 };
 
 }  // namespace tc

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "crowd/camera_controller.h"
+#include "crowd/camera_shake.h"
 #include "crowd/soldiers_parent.h"
 #include "crowd/tower.h"
 #include "flow/core/level_events.h"
@@ -117,6 +120,34 @@ TEST_F(CameraControllerTest, ADestroyedControllerLeavesBothEvents) {
   world.Step(1.0f / 60.0f);
   EXPECT_EQ(tc::LevelEvents::onLevelComplete.size(), 0);
   EXPECT_EQ(tc::LevelEvents::onLevelInstantiated.size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A shake moves the camera across and up only, within its amplitude and fading, and leaves it
+// exactly where the controller has it; the follow goes on underneath.
+TEST_F(CameraControllerTest, AShakeStaysWithinItsAmplitudeAndEndsWhereTheCameraStands) {
+  AddCamera(0.0f, 0.1f);
+  auto& shake = controller->gameObject().AddComponent<tc::CameraShake>();
+  shake.amplitude = 0.15f;
+  shake.seconds = 0.2f;
+  SpawnCrowd({20.0f});
+  StepZ();
+  tc::CameraShake::shakeRequest.Raise();
+  float largest = 0.0f;
+  float expectedZ = position().z;
+  for (int frame = 0; frame < 20; ++frame) {
+    expectedZ += (20.0f - 5.0f - expectedZ) * 0.1f;
+    EXPECT_NEAR(StepZ(), expectedZ, 1e-4f) << "frame " << frame;
+    const glm::vec2 offset(position().x - 2.0f, position().y - 10.0f);
+    EXPECT_LE(glm::length(offset), 0.15f * std::sqrt(2.0f) + 1e-5f);
+    largest = std::max(largest, glm::length(offset));
+  }
+  EXPECT_GT(largest, 0.05f);
+  EXPECT_EQ(position().x, 2.0f);
+  EXPECT_EQ(position().y, 10.0f);
 }
 
 }  // namespace

@@ -58,6 +58,43 @@ TEST(HeadlessScreenshots, TheFramesAskedForAreWrittenAtTheScreenSizeAndTheRunPla
   }
 }
 
+// The progress bar's green fill within its track under the level label, in a 270 × 480 frame.
+int ProgressBarFill(const engine::Texture& picture) {
+  int fill = 0;
+  for (int y = 40; y < 65; ++y)
+    for (int x = 40; x < 230; ++x) {
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+      const int r = picture.rgba[i], g = picture.rgba[i + 1], b = picture.rgba[i + 2];
+      if (g > 170 && r < 110 && b < 140) ++fill;
+    }
+  return fill;
+}
+
+TEST(HeadlessScreenshots, TheProgressBarFillsAsTheCrowdMakesItsWayToTheTower) {
+  tctest::PrepareOffscreenDrawing();
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "progress_shots";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  tc::GameOptions options;
+  options.level = 0;
+  options.solution = true;
+  options.seconds = 16.0f;
+  options.size = glm::ivec2(270, 480);
+  const int frames[] = {60, 240, 420, 660};
+  for (const int frame : frames) options.screenshots.push_back({frame, (folder / (std::to_string(frame) + ".png")).string()});
+  const Played played = Play(options);
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  int last = -1;
+  for (const int frame : frames) {
+    std::string error;
+    const std::optional<engine::Texture> picture = engine::LoadPng((folder / (std::to_string(frame) + ".png")).string(), &error);
+    ASSERT_TRUE(picture) << error;
+    const int fill = ProgressBarFill(*picture);
+    EXPECT_GT(fill, last) << "frame " << frame << ": the bar did not grow";
+    last = fill;
+  }
+}
+
 TEST(HeadlessScreenshots, AFrameAfterTheRunOrAnUnwritableFileIsAnError) {
   tctest::PrepareOffscreenDrawing();
   tc::GameOptions options;

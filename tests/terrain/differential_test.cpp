@@ -211,7 +211,7 @@ TEST(DifferentialStroke, ACrossingThatEndsEqualKeepsItsLastDifferingFraction) {
 }
 
 // Whole terrains: the layout, the routing of each stroke to its candidate grids, and every grid's
-// cells and meshes.
+// cells and meshes, as each grid digs them (the seams left as dug).
 TEST(DifferentialTerrain, StrokesAcrossGridSeamsReachTheSameGridsWithTheSameResults) {
   const int columns = 3, rows = 2, size = 17;
   const float scale = 0.5f;
@@ -222,6 +222,7 @@ TEST(DifferentialTerrain, StrokesAcrossGridSeamsReachTheSameGridsWithTheSameResu
   generator.ySubdivisions = rows;
   generator.gridSize = size;
   generator.gridScale = scale;
+  generator.stitchSeams = false;
   generator.GenerateTerrain();
   tcref::ReferenceTerrain reference(columns, rows, size, scale);
 

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
+#include "terrain/mesh_generator.h"
+
 #include "terrain_test_world.h"
 
 using tc::MeshGrid;
@@ -72,6 +77,45 @@ TEST_F(TerrainGeneratorTest, AStrokeDigsExactlyTheCandidateGrids) {
     const MeshGrid& grid = *generator.meshGrids()[index];
     const bool dug = grid.metaPercents(0, 0) > 0.0f;
     EXPECT_EQ(dug, generator.IsCandidate(index, hit, 2)) << "grid " << index;
+  }
+}
+
+// The wall corners a grid draws on the line z = seamZ (world x, to a ten-thousandth), from the mesh.
+std::set<long> WallCornersOnSeam(const MeshGrid& grid, float seamZ) {
+  const tc::MeshGenerator& mesh = *grid.gameObject().GetComponent<tc::MeshGenerator>();
+  std::set<long> corners;
+  for (const glm::vec3& local : mesh.wallVertices()) {
+    const glm::vec3 at = local + grid.transform().position();
+    if (std::abs(at.z - seamZ) < 1e-4f) corners.insert(std::lround(at.x * 1e4f));
+  }
+  return corners;
+}
+
+// A drag across the seam between two grids, from the side where the grids' fields differ most.
+void DragAcrossSeam(TerrainGenerator& generator) {
+  glm::vec3 previous(-2.1f, 0, 1.3f);
+  for (float t = 0.0f; t <= 1.0f; t += 0.1f) {
+    const glm::vec3 hit = glm::mix(glm::vec3(-2.1f, 0, 1.3f), glm::vec3(1.7f, 0, 7.1f), t);
+    generator.EditMeshGrids(previous, hit, 2);
+    previous = hit;
+  }
+}
+
+TEST_F(TerrainGeneratorTest, BothGridsDrawTheSameTrenchRimAlongTheirSeam) {
+  for (const bool stitched : {true, false}) {
+    TerrainGenerator& generator = NewGenerator(1, 2, 17, 0.5f);
+    generator.stitchSeams = stitched;
+    generator.GenerateTerrain();
+    DragAcrossSeam(generator);
+    // Grid 0's last row of cell centres and grid 1's first lie on z = 4.
+    const std::set<long> below = WallCornersOnSeam(*generator.meshGrids()[0], 4.0f);
+    const std::set<long> above = WallCornersOnSeam(*generator.meshGrids()[1], 4.0f);
+    ASSERT_FALSE(above.empty());
+    // Left as each grid dug it, the rims miss each other: the fixture shows the fault.
+    if (stitched)
+      EXPECT_EQ(below, above) << "a gap or an overlap between the grids' walls on the seam";
+    else
+      EXPECT_NE(below, above);
   }
 }
 

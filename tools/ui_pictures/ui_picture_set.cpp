@@ -199,6 +199,18 @@ PictureCanvas AppIcon() {
   return canvas;
 }
 
+// The drag hint: a pointing hand, skin on a dark outline so it reads over grass and sand alike.
+PictureCanvas Hand() {
+  PictureCanvas canvas(128, 128);
+  const Shape hand = Union(Union(Capsule({56.0f, 20.0f}, {56.0f, 66.0f}, 11.0f),
+                                 RoundedBox({42.0f, 56.0f}, {98.0f, 112.0f}, 20.0f)),
+                           Union(Capsule({46.0f, 84.0f}, {28.0f, 66.0f}, 9.0f),
+                                 Union(Capsule({70.0f, 60.0f}, {70.0f, 66.0f}, 10.0f), Capsule({86.0f, 64.0f}, {86.0f, 70.0f}, 9.0f))));
+  canvas.Fill([=](vec2 p) { return hand(p) - 5.0f; }, Solid(Hex(0x333A45)));
+  canvas.Fill(hand, VerticalGradient(Hex(0xFFE3C4), Hex(0xFFD2A6), 10.0f, 112.0f));
+  return canvas;
+}
+
 }  // namespace
 
 std::vector<UiPictureFile> DrawUiPictures() {
@@ -222,6 +234,7 @@ std::vector<UiPictureFile> DrawUiPictures() {
   add("bag", Bag());
   add("cross", Cross());
   add("app_icon", AppIcon());
+  add("hand", Hand());
   return files;
 }
 

@@ -1,5 +1,6 @@
 #include "game/templates/screens_template.h"
 
+#include "flow/level_progress.h"
 #include "flow/ui_manager.h"
 #include "game/templates/control_names.h"
 #include "game/templates/game_over_screen.h"
@@ -11,12 +12,14 @@
 #include "game/templates/shop_panel.h"
 #include "game/templates/tutorial_template.h"
 #include "platform/core/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/touch_router.h"
+#include "tutorial/drag_hint.h"
 #include "tutorial/guide_panel.h"
 
 namespace tc {
@@ -33,6 +36,18 @@ void WireTutorial(engine::GameObject& root, engine::GameObject& tutorial, engine
   panel.pop = ScreenParts::Named(root, ControlNames::kPopBuy).GetComponent<engine::Button>();
 }
 
+// Over the play screen, under the panels: the hand that shows a new player how to dig, sliding up
+// from where the crowd stands towards the ground ahead.
+void BuildDragHint(engine::GameObject& root) {
+  engine::Image& hand =
+      ScreenParts::Picture(root, "dragHint", {60.0f, -430.0f}, {150.0f, 150.0f}, "hand", glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+  auto& hint = root.AddComponent<DragHint>();
+  hint.hand = &hand;
+  // The fingertip sits at the picture's upper left: the hand slides from just above the crowd.
+  hint.from = {60.0f, -430.0f};
+  hint.to = {60.0f, 0.0f};
+}
+
 }  // namespace
 
 void BuildScreensTemplate(engine::GameObject& root) {
@@ -42,10 +57,12 @@ void BuildScreensTemplate(engine::GameObject& root) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   root.AddComponent<engine::TouchRouter>();
   auto& manager = root.AddComponent<UIManager>();
+  root.AddComponent<LevelProgress>();
 
   // Later children lie above earlier ones.
   BuildMenuScreen(root, manager);
   BuildGameScreen(root, manager);
+  BuildDragHint(root);
   BuildLevelCompleteScreen(root, manager);
   BuildGameOverScreen(root, manager);
   BuildSettingsScreen(root, manager);

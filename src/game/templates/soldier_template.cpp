@@ -14,6 +14,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/particle_system.h"
 
 namespace tc {
@@ -24,8 +25,15 @@ namespace {
 constexpr float kBodyHeight = 0.5f;
 // Thin enough for a crowd of several abreast in a trench a few cells wide.
 constexpr float kBodyRadius = 0.15f;
+// The figure drawn a little larger than the body that collides, so that it reads at phone size
+// from the camera behind the crowd without making the crowd any wider for the trenches.
+constexpr float kModelScale = 1.3f;
 // A brisk run that still reads as "fast" (Motion 1 from 3 units per second) only when pushed.
 constexpr float kForwardForce = 2.5f;
+// Half a unit sideways of the crowd's centre, a soldier running free turns about 15 degrees
+// towards it: enough to keep a crowd together through a bend, too little to pull it off a wall's
+// way round.
+constexpr float kCohesion = 0.55f;
 // Touching distance: the two bodies' radii plus a little.
 constexpr float kMinDistanceToAttack = 0.5f;
 // Two and a half strikes a second: a fight lasts long enough to be seen.
@@ -50,7 +58,11 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   // Upright at all times: the heading is the soldier's own, never a tumble from a wall contact.
   rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
-  engine::GameObject& model = world.CreateObject("Model", &root);
+  engine::GameObject& figure = world.CreateObject("Figure", &root);
+  figure.transform().SetLocalScale(glm::vec3(kModelScale));
+  // Scaled about its centre, the figure is lifted back onto its feet.
+  figure.transform().SetLocalPosition({0.0f, -engine::kFigureFeetY * (kModelScale - 1.0f), 0.0f});
+  engine::GameObject& model = world.CreateObject("Model", &figure);
   // The soldier turns its model's forward axis against the motion; the figure faces -z, so a
   // soldier looks where it runs.
   model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
@@ -70,6 +82,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
 
   auto& soldier = root.AddComponent<Soldier>();
   soldier.forwardForce = kForwardForce;
+  soldier.cohesion = kCohesion;
   soldier.terrainMask = engine::LayerBit(GameLayers::kTerrain);
   soldier.minDistanceToAttack = kMinDistanceToAttack;
   soldier.ragdollParent = model.ref();
