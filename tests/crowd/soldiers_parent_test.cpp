@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "crowd_scene.h"
 #include "flow/core/crowd_limits.h"
 #include "flow/core/crowd_requests.h"
@@ -145,6 +147,47 @@ TEST_F(CrowdRoot, ASoldierPastTheRimOrBelowTheGroundDiesAndAnEmptyCrowdEndsTheGa
   for (int frame = 0; frame < 200 && gameoverRequests == 0; ++frame) Frames(1);
   EXPECT_EQ(childCount(crowd), 0);
   EXPECT_EQ(gameoverRequests, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The spread across the level of the crowd's soldiers (largest x less smallest).
+float SpreadAcross(const tc::SoldiersParent& crowd) {
+  float low = 1e9f, high = -1e9f;
+  for (const engine::Transform* soldier : crowd.transform().children()) {
+    low = std::min(low, soldier->position().x);
+    high = std::max(high, soldier->position().x);
+  }
+  return high - low;
+}
+
+// Running free, soldiers draw together towards the crowd's centre instead of keeping to their
+// lines; without the pull they keep them.
+TEST_F(CrowdRoot, SoldiersRunningFreeDrawTogetherAcrossTheLevel) {
+  for (const bool pulled : {true, false}) {
+    tc::SoldiersParent& crowd = Crowd({Standing(-2.0f, 0), Standing(-1.0f, 0.3f), Standing(1.0f, 0), Standing(2.0f, 0.3f)});
+    if (!pulled)
+      for (engine::Transform* soldier : crowd.transform().children()) soldier->gameObject().GetComponent<tc::Soldier>()->cohesion = 0.0f;
+    Frames(90);
+    if (pulled) EXPECT_LT(SpreadAcross(crowd), 2.0f);
+    else EXPECT_NEAR(SpreadAcross(crowd), 4.0f, 0.05f);
+    world.Destroy(crowd.gameObject());
+    Frames(1);
+  }
+}
+
+// A level's crowd stands in its pit while the menu is up and runs once play begins.
+TEST_F(CrowdRoot, ALevelsCrowdStandsStillBeforePlay) {
+  tc::SoldiersParent& crowd = Crowd({Standing(0, 0)});
+  crowd.holdBeforePlay = true;
+  GameFlow::gameState = GameState::MENU;
+  Frames(30);
+  EXPECT_NEAR(PositionOfChild(crowd, 0).z, 0.0f, 0.01f);
+  GameFlow::gameState = GameState::GAME;
+  Frames(30);
+  EXPECT_GT(PositionOfChild(crowd, 0).z, 1.0f);
 }
 
 }  // namespace

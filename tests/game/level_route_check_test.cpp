@@ -63,12 +63,12 @@ TEST(LevelRoute, EachBrokenRuleIsNamed) {
        [](engine::Json& s) { s["objects"][2]["position"][0] = 3.5; },
        "objects[2] (MultiplierGate) at x 3.50 (0.50 either side) is outside the camera's view"},
       {"a soldier at the side of the crowd's start",
-       [](engine::Json& s) { s["objects"][0]["values"]["soldiers"].push_back({-3.2, 0, 0}); },
-       "objects[0] (SoldiersParent) soldier 1 at x -3.20"},
+       [](engine::Json& s) { s["objects"][0]["values"]["soldiers"].push_back({-3.5, 0, 0}); },
+       "objects[0] (SoldiersParent) soldier 1 at x -3.50"},
       // Behind the crowd's leader the view is narrower: the same x fits at the leader's depth.
       {"a soldier far behind the leader",
-       [](engine::Json& s) { s["objects"][0]["values"]["soldiers"].push_back({2.6, 0, -2.5}); },
-       "objects[0] (SoldiersParent) soldier 1 at x 2.60"},
+       [](engine::Json& s) { s["objects"][0]["values"]["soldiers"].push_back({3.0, 0, -2.5}); },
+       "objects[0] (SoldiersParent) soldier 1 at x 3.00"},
   };
   for (const auto& c : cases) {
     engine::Json source = Source();

@@ -410,8 +410,11 @@ void SceneCollector::SortAndBatch(SceneFrame& frame) {
                     .hazed = head.hazed};
     size_t end = begin + 1;
     while (end < frame.items.size() && frame.items[end].pass == head.pass && frame.items[end].mesh == head.mesh &&
-           frame.items[end].picture == head.picture)
-      batch.hazed = batch.hazed || frame.items[end++].hazed;
+           frame.items[end].picture == head.picture) {
+      // Not inside the || : once the batch is hazed the step would be skipped and never end.
+      batch.hazed = batch.hazed || frame.items[end].hazed;
+      ++end;
+    }
     const Mesh& mesh = *frame.meshes[head.mesh];
     batch.count = static_cast<std::uint32_t>(end - begin);
     batch.flatFaces = mesh.normals.size() != mesh.vertices.size();

@@ -90,7 +90,7 @@ class LevelFrame : public ::testing::Test {
 TEST_F(LevelFrame, ADugTrenchShowsDarkerAlongTheStrokeAndNowhereElse) {
   const engine::Texture before = Draw("trench_before");
   // Across the grass between the start's pit and the gate.
-  const glm::vec2 from = OnGround({40.0f, 310.0f}), to = OnGround({230.0f, 350.0f});
+  const glm::vec2 from = OnGround({40.0f, 225.0f}), to = OnGround({230.0f, 260.0f});
   scene.Dig({from, to});
   const engine::Texture after = Draw("trench_after");
   const glm::vec2 across = glm::normalize(glm::vec2(to.y - from.y, from.x - to.x));

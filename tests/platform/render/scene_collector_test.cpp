@@ -112,6 +112,18 @@ TEST_F(SceneCollectorTest, OnlyRunsThatReachTheFogAreHazedAndAMovedMeshIsMeasure
   EXPECT_EQ(f.meshes[f.batches[1].mesh], nearBox);
 }
 
+// A run of one mesh from near to past the fog's start, as a row of trees along a level: one batch,
+// hazed, and the run ends after its last item however many are hazed.
+TEST_F(SceneCollectorTest, ARunThatReachesTheFogPartWayIsOneHazedBatch) {
+  const auto tree = engine::MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(1.0f)).Build();
+  for (const float z : {10.0f, look.fogRange.x + 2.0f, look.fogRange.x + 6.0f, look.fogRange.x + 9.0f})
+    AddMesh(tree, {0, 0, z}, red);
+  const engine::SceneFrame& f = Collect();
+  ASSERT_EQ(f.batches.size(), 1u);
+  EXPECT_EQ(f.batches[0].count, 4u);
+  EXPECT_TRUE(f.batches[0].hazed);
+}
+
 TEST_F(SceneCollectorTest, SpritesBatchByPictureAndWithoutACameraNothingIsCollected) {
   auto picture = std::make_shared<engine::Texture>();
   collector.SetSpritePicture("panel", picture);
