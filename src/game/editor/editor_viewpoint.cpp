@@ -9,7 +9,7 @@ namespace {
 constexpr float kPanPerHeight = 3.0f / 16.0f;
 // One zoom step multiplies or divides the height by this.
 constexpr float kZoomStep = 1.25f;
-// Ground ahead of the camera per unit of height, at the game camera's pitch.
+// Ground ahead of the camera per unit of height, at the view's pitch: 1 / tan(67 degrees).
 constexpr float kAhead = 0.42f;
 
 }  // namespace

@@ -60,6 +60,8 @@ class EditorView : public engine::Component {
     if (engine::Camera* camera = engine::Camera::Main(world)) {
       if (auto* follow = camera->gameObject().GetComponent<CameraController>()) follow->SetEnabled(false);
       camera->transform().SetPosition(controls_->viewpoint().CameraPosition());
+      camera->transform().SetRotation(glm::angleAxis(glm::radians(EditorViewpoint::kPitchDegrees), glm::vec3(1, 0, 0)));
+      camera->fieldOfView = EditorViewpoint::kFieldOfView;
     }
     for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
       if (canvas->gameObject().name() == "Screens") canvas->gameObject().SetActive(false);
