@@ -35,9 +35,11 @@ struct BlueBlob {
   glm::vec2 low{1e9f}, high{-1e9f};
 };
 
-BlueBlob FindBlue(const engine::Texture& picture) {
+// From the row at `below` of the height down (rows from the top), so that a gate's blue panel
+// further up can be left out.
+BlueBlob FindBlue(const engine::Texture& picture, float below = 0.0f) {
   BlueBlob blob;
-  for (int y = 0; y < picture.height; ++y)
+  for (int y = static_cast<int>(below * static_cast<float>(picture.height)); y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
       if (IsCrowdBlue(PixelAt(picture, {x, y}))) {
         ++blob.count;
@@ -180,20 +182,26 @@ TEST_F(LevelFrame, TheCrowdsPixelsMoveWithTheCrowd) {
 
 TEST_F(LevelFrame, ANewScreenSizeKeepsThePicturesAspect) {
   scene.AddSoldiers(20);
-  const BlueBlob portrait = FindBlue(Draw("size_portrait"));
+  // The camera stepped back, so the whole crowd stands well inside the picture, away from its
+  // lower edge, at every size.
+  engine::Transform& camera = engine::Camera::Main(scene.world())->transform();
+  camera.SetPosition(camera.position() - glm::vec3(0.0f, 0.0f, 3.0f));
+  // Below the gate, whose panel reads bluer in a smaller picture.
+  constexpr float kBelowTheGate = 0.4f;
+  const BlueBlob portrait = FindBlue(Draw("size_portrait"), kBelowTheGate);
   scene.world().device().screenWidth = 180;
   scene.world().device().screenHeight = 320;
   const engine::Texture small = Draw("size_small");
   ASSERT_EQ(small.width, 180);
   ASSERT_EQ(small.height, 320);
-  const BlueBlob smaller = FindBlue(small);
+  const BlueBlob smaller = FindBlue(small, kBelowTheGate);
   // The same picture, scaled: the crowd sits at the same place relative to the frame.
   EXPECT_NEAR(smaller.centroid.x / 180.0f, portrait.centroid.x / 270.0f, 0.02f);
   EXPECT_NEAR(smaller.centroid.y / 320.0f, portrait.centroid.y / 480.0f, 0.02f);
 
   scene.world().device().screenWidth = 480;
   scene.world().device().screenHeight = 270;
-  const BlueBlob landscape = FindBlue(Draw("size_landscape"));
+  const BlueBlob landscape = FindBlue(Draw("size_landscape"), kBelowTheGate);
   // Wider, not stretched: the crowd keeps its shape.
   const glm::vec2 tall = portrait.high - portrait.low, wide = landscape.high - landscape.low;
   EXPECT_NEAR(wide.x / wide.y, tall.x / tall.y, 0.15f * tall.x / tall.y);
