@@ -168,8 +168,8 @@ float SpreadAcross(const tc::SoldiersParent& crowd) {
 TEST_F(CrowdRoot, SoldiersRunningFreeDrawTogetherAcrossTheLevel) {
   for (const bool pulled : {true, false}) {
     tc::SoldiersParent& crowd = Crowd({Standing(-2.0f, 0), Standing(-1.0f, 0.3f), Standing(1.0f, 0), Standing(2.0f, 0.3f)});
-    if (!pulled)
-      for (engine::Transform* soldier : crowd.transform().children()) soldier->gameObject().GetComponent<tc::Soldier>()->cohesion = 0.0f;
+    for (engine::Transform* soldier : crowd.transform().children())
+      soldier->gameObject().GetComponent<tc::Soldier>()->cohesion = pulled ? 0.55f : 0.0f;
     Frames(90);
     if (pulled) EXPECT_LT(SpreadAcross(crowd), 2.0f);
     else EXPECT_NEAR(SpreadAcross(crowd), 4.0f, 0.05f);
