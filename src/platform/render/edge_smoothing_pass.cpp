@@ -24,12 +24,14 @@ out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-  vec2 uv = gl_FragCoord.xy * uTexel;
-  vec3 middle = texture(uFrame, uv).rgb;
-  float lumaNW = Luma(texture(uFrame, uv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float lumaNE = Luma(texture(uFrame, uv + vec2(1.0, 1.0) * uTexel).rgb);
-  float lumaSW = Luma(texture(uFrame, uv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float lumaSE = Luma(texture(uFrame, uv + vec2(1.0, -1.0) * uTexel).rgb);
+  // The neighbourhood read texel by texel: unfiltered reads cost a software rasteriser far less.
+  ivec2 texel = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uFrame, 0) - 1;
+  vec3 middle = texelFetch(uFrame, texel, 0).rgb;
+  float lumaNW = Luma(texelFetch(uFrame, clamp(texel + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lumaNE = Luma(texelFetch(uFrame, clamp(texel + ivec2(1, 1), ivec2(0), last), 0).rgb);
+  float lumaSW = Luma(texelFetch(uFrame, clamp(texel + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lumaSE = Luma(texelFetch(uFrame, clamp(texel + ivec2(1, -1), ivec2(0), last), 0).rgb);
   float lumaM = Luma(middle);
   float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
   float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
@@ -41,6 +43,7 @@ void main() {
   float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 / 8.0), 1.0 / 128.0);
   float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
   direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec2 uv = gl_FragCoord.xy * uTexel;
   vec3 near = 0.5 * (texture(uFrame, uv + direction * (1.0 / 3.0 - 0.5)).rgb +
                      texture(uFrame, uv + direction * (2.0 / 3.0 - 0.5)).rgb);
   vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, uv - direction * 0.5).rgb + texture(uFrame, uv + direction * 0.5).rgb);
