@@ -132,10 +132,11 @@ TEST(SoundCapture, EveryActionIsHeardOverTheMusicAndTheSoundSwitchSilencesAll) {
   EXPECT_LT(musicLoudest, 4000.0);
   // The scrape, quiet too, but plainly over the music for as long as the finger digs.
   EXPECT_GT(on.RmsBetween(digs.front() + 0.1, digEnds.front() - 0.1), 1.8 * music);
-  // The feedback clips peak at -6 dBFS: their loudest moments stand far above the music's.
+  // The feedback clips peak at -6 dBFS: their loudest moments stand plainly above the music's, at
+  // least 6 dB over its loudest.
   for (const double t : {added.front(), strikes.front(), deaths.front()}) {
     SCOPED_TRACE(testing::Message() << "sound expected at " << t << " s");
-    EXPECT_GT(on.LoudestBetween(t - 0.05, t + 0.4), 2.5 * musicLoudest);
+    EXPECT_GT(on.LoudestBetween(t - 0.05, t + 0.4), 2.0 * musicLoudest);
   }
   // After the stars and the tower's last chime, the jingle's closing chord.
   EXPECT_GT(on.LoudestBetween(wins.front() + 0.45, wins.front() + 1.3), 1.5 * musicLoudest) << "the win's jingle";

@@ -30,10 +30,10 @@ constexpr float kBodyRadius = 0.15f;
 constexpr float kModelScale = 1.3f;
 // A brisk run that still reads as "fast" (Motion 1 from 3 units per second) only when pushed.
 constexpr float kForwardForce = 2.5f;
-// Off for now: with the crowd pulled together the fight on the first level runs differently and the
-// sound capture's strike at the first enemy's death falls short; 0.55 (about 15 degrees towards the
-// centre half a unit off it) keeps a crowd together through a bend.
-constexpr float kCohesion = 0.0f;
+// Half a unit sideways of the crowd's centre, a soldier running free turns about 15 degrees
+// towards it: enough to keep a crowd together through a bend, too little to pull it off a wall's
+// way round.
+constexpr float kCohesion = 0.55f;
 // Touching distance: the two bodies' radii plus a little.
 constexpr float kMinDistanceToAttack = 0.5f;
 // Two and a half strikes a second: a fight lasts long enough to be seen.
