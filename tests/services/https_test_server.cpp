@@ -2,8 +2,9 @@
 // the first line of standard output, then serves one connection after another until it is
 // killed, writing each request line to the log file before it answers. What it answers depends on
 // the id the request asks for: an id starting with "status500" gets a 500, "nonjson" a text that
-// is not JSON, "big" a body of 1 MB, "silent" nothing at all, "norate" switches without "rate";
-// any other id a full switch record.
+// is not JSON, "big" a body of 1 MB, "bigheader" a header line of 10 MB, "manyheaders" 10 MB of
+// short header lines, "silent" nothing at all, "norate" switches without "rate"; any other id a
+// full switch record.
 //
 //   https_test_server CERT KEY LOG
 #include <arpa/inet.h>
@@ -23,7 +24,16 @@ namespace {
 struct Answer {
   int status = 200;
   std::string body;
+  std::string headers;  // more header lines, each ending in CRLF
 };
+
+constexpr std::size_t kTenMegabytes = 10 << 20;
+
+std::string ManyHeaderLines() {
+  std::string lines;
+  while (lines.size() < kTenMegabytes) lines += "X-Filler-" + std::to_string(lines.size()) + ": " + std::string(100, 'x') + "\r\n";
+  return lines;
+}
 
 Answer AnswerFor(const std::string& requestLine) {
   const std::size_t at = requestLine.find("id=");
@@ -31,6 +41,8 @@ Answer AnswerFor(const std::string& requestLine) {
   const auto startsWith = [&](const char* prefix) { return id.rfind(prefix, 0) == 0; };
   if (startsWith("status500")) return {500, R"({"code": 500, "error": "server error"})"};
   if (startsWith("nonjson")) return {200, "<html>switches</html>"};
+  if (startsWith("bigheader")) return {200, "{}", "X-Filler: " + std::string(kTenMegabytes, 'x') + "\r\n"};
+  if (startsWith("manyheaders")) return {200, "{}", ManyHeaderLines()};
   if (startsWith("big")) return {200, std::string(1 << 20, ' ')};
   if (startsWith("norate"))
     return {200, R"({"code": 0, "data": {"id": "7", "switch": "1", "is_free": 1}, "error": ""})"};
@@ -74,8 +86,8 @@ void Serve(SSL* ssl, const std::string& logPath) {
   }
   const Answer answer = AnswerFor(requestLine);
   WriteAll(ssl, "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\nContent-Type: application/json\r\n" +
-                    "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                    answer.body);
+                    "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n" +
+                    answer.headers + "\r\n" + answer.body);
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST_P(SwitchFailures, EachFailsWithItsOwnError) {
 INSTANTIATE_TEST_SUITE_P(Replies, SwitchFailures,
                          testing::Values(FailureCase{"status500", SwitchFailure::Status, "status 500"},
                                          FailureCase{"nonjson", SwitchFailure::Reply, "not JSON"},
-                                         FailureCase{"big", SwitchFailure::Body, "longer than 65536 bytes"}));
+                                         FailureCase{"big", SwitchFailure::Body, "longer than 65536 bytes"},
+                                         FailureCase{"bigheader", SwitchFailure::Body, "the reply's header is longer than"},
+                                         FailureCase{"manyheaders", SwitchFailure::Body, "the reply's header is longer than"}));
 
 TEST_F(SwitchService, ASilentServerTimesOutWithinTheLimit) {
   SwitchServiceSettings settings = Settings(*server);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
 #include "platform/net/https_transfer.h"
 
@@ -19,6 +20,30 @@ struct Collector {
   bool overflowed = false;
 };
 
+// The reply's header lines as they come, counted against the header cap.
+struct HeaderCounter {
+  std::size_t bytes = 0;
+  std::size_t maxBytes = 0;
+  bool overflowed = false;
+  // The blank line after the last header line came: what follows is the body.
+  bool ended = false;
+};
+
+std::size_t CountHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& counter = *static_cast<HeaderCounter*>(user);
+  const std::size_t bytes = size * count;
+  counter.bytes += bytes;
+  if (counter.bytes > counter.maxBytes) {
+    counter.overflowed = true;
+    return 0;
+  }
+  const std::string_view line(data, bytes);
+  // An interim answer (100 Continue) is followed by the real one, with a header of its own.
+  if (line.starts_with("HTTP/")) counter.ended = false;
+  else if (line == "\r\n" || line == "\n") counter.ended = true;
+  return bytes;
+}
+
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto& collector = *static_cast<Collector*>(user);
   const std::size_t bytes = size * count;
@@ -29,6 +54,13 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
   }
   collector.body.append(data, bytes);
   return bytes;
+}
+
+// Whether curl stopped on a header too large for it or for the cap. curl keeps one header line
+// of at most CURL_MAX_HTTP_HEADER bytes and reports a longer one as out of memory, before any of
+// it reaches the counter; a reply whose header has not ended is the one thing it was reading.
+bool HeaderTooLarge(CURLcode code, const HeaderCounter& header) {
+  return header.overflowed || (code == CURLE_OUT_OF_MEMORY && !header.ended);
 }
 
 HttpsFailure Classify(CURLcode code, bool overflowed) {
@@ -65,6 +97,9 @@ HttpsResponse Transfer(const HttpsRequest& request, const std::string& url) {
 
   Collector collector;
   collector.maxBytes = request.maxBodyBytes;
+  HeaderCounter header;
+  // curl refuses a longer line itself; within it the cap is ours to say.
+  header.maxBytes = std::min<std::size_t>(request.maxHeaderBytes, CURL_MAX_HTTP_HEADER);
   char curlError[CURL_ERROR_SIZE] = "";
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -85,6 +120,8 @@ HttpsResponse Transfer(const HttpsRequest& request, const std::string& url) {
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &collector);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CountHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &header);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "trenchcrowd");
 
@@ -93,6 +130,8 @@ HttpsResponse Transfer(const HttpsRequest& request, const std::string& url) {
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   curl_easy_cleanup(curl);
 
+  if (code != CURLE_OK && HeaderTooLarge(code, header))
+    return FailedResponse(HttpsFailure::Body, "the reply's header is longer than " + std::to_string(header.maxBytes) + " bytes");
   if (code != CURLE_OK) {
     const HttpsFailure failure = Classify(code, collector.overflowed);
     if (failure == HttpsFailure::Body)

@@ -6,12 +6,12 @@ namespace engine {
 
 // One blocking HTTPS GET. The peer's certificate and host name are always checked (against the
 // system's CA store, or the CA file when one is named), TLS is 1.2 or later, no proxy is used
-// whatever the environment says, redirects are not followed, and both time limits and the body
-// cap hold, because the call stands the calling thread still.
+// whatever the environment says, redirects are not followed, and both time limits and both caps
+// (header and body) hold, because the call stands the calling thread still.
 // In a browser the browser's request does the work: certificates are checked against its own
-// store (the CA file is not used), TLS versions and proxies are its own, the time limits do not
-// hold, a redirect is followed and then failed, and the body is read whole before the cap fails
-// it; the server must allow the page's origin (CORS).
+// store (the CA file is not used), TLS versions, proxies and header limits are its own, the time
+// limits do not hold, a redirect is followed and then failed, and the body is read whole before
+// the cap fails it; the server must allow the page's origin (CORS).
 struct HttpsRequest {
   // Host name or address, with an optional ":port".
   std::string host;
@@ -24,6 +24,9 @@ struct HttpsRequest {
   double totalSeconds = 5.0;
   // Bodies longer than this fail.
   std::size_t maxBodyBytes = 64 * 1024;
+  // Headers longer than this, status line included, fail. At most the HTTP client's own limit
+  // for one header line, 100 KiB.
+  std::size_t maxHeaderBytes = 32 * 1024;
 };
 
 // Why a request failed.
@@ -33,7 +36,7 @@ enum class HttpsFailure {
   Timeout,  // a time limit ran out
   Tls,      // the handshake failed or the peer's certificate or host name did not check out
   Status,   // the server answered with a status other than 2xx (a redirect included)
-  Body,     // the body was longer than the cap
+  Body,     // the reply was longer than a cap: its body, or its header
 };
 
 // The lower-case name of a failure ("network", "timeout", "tls", "status", "body"; "none").
