@@ -13,6 +13,7 @@
 #include "game/game_session.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/json.h"
+#include "platform/core/preferences.h"
 #include "virtual_display.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +132,42 @@ TEST(WindowPlay, APersonWinsLevelZeroInTheWindowWithTheMouseAndClosesItWithEscap
   // Escape closed the game well before its time was up.
   EXPECT_LT(outcome.value("seconds", 99.0), 40.0);
   if (HasFailure()) ADD_FAILURE() << "the play's script, trace and log are kept in " << folder;
+  else fs::remove_all(folder);
+}
+
+// The system ends the game as a person closing it would: SIGTERM once the menu shows, and the
+// game is gone within 2 s with exit code 0, having saved its store, printed its outcome and kept
+// the window's place, which only an orderly quit does.
+TEST(WindowPlay, TheTerminateSignalQuitsTheGameAndSavesItsStore) {
+  if (!tc_test::CanDriveWindows()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const fs::path folder = fs::temp_directory_path() / ("tc_window_term_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path trace = folder / "trace.jsonl";
+  std::ostringstream s;
+  s << "set -u\n"
+    << "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" MESA_SHADER_CACHE_DIR=" << folder / "mesa" << ' ' << TC_GAME_BINARY
+    << " --level 2 --trace --seconds 40 --prefs " << folder / "prefs.json" << " >" << trace << " 2>"
+    << folder / "log.txt" << " &\n"
+    << "game=$!\n"
+    << "xdotool search --sync --pid $game --name '^Trenchcrowd$' >/dev/null\n"
+    // Once the first frame is shown: the first one, shaders compiled, may take seconds on a busy machine.
+    << "for i in $(seq 300); do grep -q 'first frame shown' " << folder / "log.txt" << " && break; sleep 0.1; done\n"
+    << "kill -TERM $game\n"
+    << "for i in $(seq 40); do kill -0 $game 2>/dev/null || break; sleep 0.05; done\n"
+    << "if kill -0 $game 2>/dev/null; then echo 'still running 2 s after SIGTERM'; kill -KILL $game; exit 9; fi\n"
+    << "wait $game\n";
+  std::ofstream(folder / "term.sh") << s.str();
+  EXPECT_EQ(tc_test::RunOnVirtualDisplay(folder / "term.sh"), 0);
+
+  std::ifstream traceFile(trace);
+  engine::Json outcome;
+  for (std::string line; std::getline(traceFile, line);)
+    if (const engine::Json json = engine::Json::parse(line); !json.contains("event")) outcome = json;
+  EXPECT_EQ(outcome.value("state", ""), "MENU");
+  EXPECT_EQ(engine::Preferences(folder / "prefs.json").GetInt("LEVEL"), 2);
+  EXPECT_TRUE(fs::exists(folder / "window.json"));
+  if (HasFailure()) ADD_FAILURE() << "the run's script, trace and log are kept in " << folder;
   else fs::remove_all(folder);
 }
 

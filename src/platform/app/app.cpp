@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/app/sdl_events.h"
+#include "platform/app/stop_signals.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
 
@@ -66,9 +67,18 @@ bool OnADisplay(glm::ivec2 position, glm::ivec2 size) {
 
 bool IsFullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+// Before SDL starts: the app takes the stop signals itself, and a closed window is only a close
+// request (SDL would add a quit request too, which nothing could hold).
+void PrepareSdl() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  StopSignals::Watch();
+}
+
 }  // namespace
 
 std::optional<std::string> App::DisplayProblem(const AppSettings& settings) {
+  PrepareSdl();
   if (!settings.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video: ") + SDL_GetError();
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -79,6 +89,7 @@ std::optional<std::string> App::DisplayProblem(const AppSettings& settings) {
 }
 
 std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::string* error) {
+  PrepareSdl();
   GlSurfaceSettings surfaceSettings;
   surfaceSettings.title = settings.title;
   surfaceSettings.width = settings.size.x;
@@ -141,25 +152,29 @@ bool App::HandleEvents() {
   if (requests.pause && *requests.pause != paused_) {
     paused_ = *requests.pause;
     world_.Pause(paused_);
-    if (paused_) {
-      pausedSince_ = FramePacer::Clock::now();
-    } else {
-      pausedBefore_ += std::chrono::duration<double>(FramePacer::Clock::now() - pausedSince_).count();
-      pacer_.Restart();  // the time away is not a frame
-    }
+    if (paused_) BeginAway();
+    else EndAway();
   }
   events_->screenshotRequested = events_->screenshotRequested || requests.screenshot;
-  return !requests.close;
+  if (requests.quit || StopSignals::Requested()) return false;
+  // Going on unless the window's close was pressed and nothing holds it open.
+  return !requests.close || (hooks_.closeAsked && !hooks_.closeAsked());
 }
 
-double App::PausedSeconds() const {
-  if (!paused_) return pausedBefore_;
-  return pausedBefore_ + std::chrono::duration<double>(FramePacer::Clock::now() - pausedSince_).count();
+double App::AwaySeconds() const {
+  if (!awaySince_) return awayBefore_;
+  return awayBefore_ + std::chrono::duration<double>(FramePacer::Clock::now() - *awaySince_).count();
 }
 
-// The frames' real durations plus the time paused: the world's clock stands still while paused.
+void App::EndAway() {
+  awayBefore_ = AwaySeconds();
+  awaySince_.reset();
+  pacer_.Restart();  // the time away is not a frame
+}
+
+// The frames' real durations plus the time away: the world's clock stands still meanwhile.
 bool App::TimeIsUp() const {
-  return settings_.seconds > 0.0 && world_.time().unscaledTime + PausedSeconds() + 1e-9 >= settings_.seconds;
+  return settings_.seconds > 0.0 && world_.time().unscaledTime + AwaySeconds() + 1e-9 >= settings_.seconds;
 }
 
 bool App::BackKeyWentDown() const {
@@ -188,7 +203,7 @@ bool App::Frame() {
   }
   // The back key has reached the native layer's quit request during the step; nothing on the
   // desktop answers it, so the app closes itself.
-  return !((settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp());
+  return !(closeRequested_ || (settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp());
 }
 
 void App::ToggleFullscreen() {
@@ -248,14 +263,23 @@ void App::Run(FrameHooks hooks) {
       this, 0, false);
 }
 #else
-// How long a paused app waits for an event before it looks again.
-constexpr int kPausedWaitMilliseconds = 100;
+// How long a paused or idle app waits for an event before it looks again (at the time, and at
+// whether a stop signal came while SDL kept waiting).
+constexpr int kWaitMilliseconds = 100;
+
+void App::WaitForInput() {
+  BeginAway();
+  while (!SDL_WaitEventTimeout(nullptr, kWaitMilliseconds) && !StopSignals::Requested() && !TimeIsUp()) {
+  }
+  EndAway();
+}
 
 void App::Run(FrameHooks hooks) {
   hooks_ = std::move(hooks);
   try {
     while (Frame()) {
-      if (paused_) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+      if (paused_) SDL_WaitEventTimeout(nullptr, kWaitMilliseconds);
+      else if (hooks_.idle && hooks_.idle()) WaitForInput();
       else pacer_.EndFrame();
     }
   } catch (...) {

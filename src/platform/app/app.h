@@ -42,12 +42,18 @@ struct FrameHooks {
   std::function<void(float)> beforeFrame;  // gets the frame's real duration before the step
   std::function<void()> afterFrame;        // runs after the step, before the frame is shown
   std::function<void()> closed;            // runs once, after the world has quit
+  // The window's close was pressed: true closes the app, false keeps it open (a program with
+  // unsaved work says so first). Empty: it closes. A stop signal or the system's quit never asks.
+  std::function<bool()> closeAsked;
+  // Asked after each frame: true while nothing is under way, and the app then waits for the next
+  // event instead of drawing frames that would show the same. Empty: never idle.
+  std::function<bool()> idle;
 };
 
 // The real-time loop in a window: SDL's events become the world's input (the pointer, keys),
-// pause and resume (focus lost or minimised, and back), quit (closing the window, which also
-// flushes the stored progress), F11 between fullscreen and a window, and the screen size that
-// camera and canvas follow; frames are
+// pause and resume (focus lost or minimised, and back), quit (closing the window, SIGINT or
+// SIGTERM, each of which also flushes the stored progress), F11 between fullscreen and a window,
+// and the screen size that camera and canvas follow; frames are
 // stepped with their real duration, drawn by the world's renderer and shown. On the desktop the
 // loop paces frames to the world's target frame rate itself; in a browser the browser calls one
 // frame at a time at its own pace, since the page's thread must not be held.
@@ -65,7 +71,8 @@ class App {
   App& operator=(const App&) = delete;
 
   GlSurface& surface() { return *surface_; }
-  // Runs frames until the window closes, the back key closes it or the seconds are up, then quits
+  // Runs frames until the window closes, the back key closes it, a stop signal comes, RequestClose
+  // is called or the seconds are up, then quits
   // the world and calls hooks.closed. On the desktop it returns after that; in a browser it
   // returns at once and the frames follow, so the app and all the hooks use must outlive the
   // call (hooks.closed may destroy them).
@@ -76,6 +83,8 @@ class App {
   // One frame: the waiting events, then, unless paused, the world stepped and the frame shown.
   // False once the app is to close; the world has not quit yet.
   bool Frame();
+  // Ends the run after the frame under way, as closing the window does when nothing holds it.
+  void RequestClose() { closeRequested_ = true; }
   // Frames run and the slowest of them (start to start).
   const FramePacer& pacer() const { return pacer_; }
   // Writes the frame on screen as a PNG in the screenshot folder; returns its path, or empty
@@ -89,8 +98,13 @@ class App {
   bool HandleEvents();
   void FollowDrawableSize();
   bool TimeIsUp() const;
-  // Real seconds spent paused, the pause going on included.
-  double PausedSeconds() const;
+  // Real seconds in which no frame ran (paused, or idle waiting for input), the wait going on
+  // included.
+  double AwaySeconds() const;
+  void BeginAway() { awaySince_ = FramePacer::Clock::now(); }
+  void EndAway();
+  // Waits for the next event while idle; wakes at times to see whether to stop.
+  void WaitForInput();
   bool BackKeyWentDown() const;
   void ToggleFullscreen();
   // The window's geometry now, with the size and position it has when not fullscreen.
@@ -104,10 +118,11 @@ class App {
   FramePacer pacer_;
   FrameHooks hooks_;
   bool paused_ = false;
+  bool closeRequested_ = false;
   // Where the window stood before it went fullscreen, to be kept for the next run.
   WindowGeometry windowed_;
-  FramePacer::Clock::time_point pausedSince_{};
-  double pausedBefore_ = 0.0;  // the pauses that have ended
+  std::optional<FramePacer::Clock::time_point> awaySince_;
+  double awayBefore_ = 0.0;  // the pauses and waits that have ended
 };
 
 }  // namespace engine

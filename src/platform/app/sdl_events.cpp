@@ -49,7 +49,7 @@ glm::vec2 SdlEventTranslator::FromTouch(float x, float y) const {
 void SdlEventTranslator::Translate(const SDL_Event& event, Input& input, WindowRequests& requests) {
   switch (event.type) {
     case SDL_QUIT:
-      requests.close = true;
+      requests.quit = true;
       break;
     case SDL_WINDOWEVENT:
       WindowEvent(event.window, requests);

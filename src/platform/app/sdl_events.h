@@ -11,7 +11,8 @@ namespace engine {
 
 // What one batch of window events asks of the app loop, beyond the input they fed.
 struct WindowRequests {
-  bool close = false;               // the window was closed
+  bool close = false;               // the window's close was pressed
+  bool quit = false;                // the system asks the program to end
   std::optional<bool> pause;        // the app went to the background (true) or came back (false)
   bool resized = false;             // the drawable size changed
   bool screenshot = false;          // F12

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,65 @@ TEST_F(OffscreenApp, ARunOfSecondsEndsWhilePaused) {
   EXPECT_EQ(journal, (std::vector<std::string>{"pause@2", "quit"}));
   EXPECT_EQ(world->time().frameCount, 2);
 }
+
+// An app with nothing under way draws no frames: it waits for the next event, and the time it
+// waited still counts towards a run of seconds.
+TEST_F(OffscreenApp, AnIdleAppWaitsForTheNextEventInsteadOfDrawingAndEndsOnTimeWhileWaiting) {
+  app.reset();
+  engine::AppSettings settings;
+  settings.videoDriver = "offscreen";
+  settings.seconds = 0.6;
+  app = engine::App::Open(*world, settings);
+  ASSERT_TRUE(app);
+  std::thread outside([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    SDL_Event key = KeyDown(SDLK_a);
+    SDL_PushEvent(&key);
+  });
+  bool keySeen = false;
+  app->Run({.afterFrame = [&] { keySeen = keySeen || world->input().KeyWentDown(engine::Key::A); },
+            .idle = [] { return true; }});
+  outside.join();
+  EXPECT_TRUE(keySeen);
+  // The first frame, one for the key and at most one for what SDL says as the window opens, where
+  // a paced app would have drawn 36.
+  EXPECT_LE(world->time().frameCount, 3);
+  EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+}
+
+// SIGINT and SIGTERM end the run as closing the window does (hooks, store), but without asking:
+// a close the program holds back does not hold back a signal, nor does a wait for input.
+class StopSignal : public OffscreenApp, public testing::WithParamInterface<int> {};
+
+TEST_P(StopSignal, EndsTheRunAtOnceWhereAClosedWindowIsHeldOpen) {
+  world->prefs().SetInt("LEVEL", 3);
+  int closesAsked = 0;
+  std::thread outside;
+  app->Run({.afterFrame =
+                [&] {
+                  if (world->time().frameCount != 1) return;
+                  SDL_Event closed = WindowEvent(SDL_WINDOWEVENT_CLOSE);
+                  SDL_PushEvent(&closed);
+                },
+            .closeAsked =
+                [&] {
+                  ++closesAsked;
+                  outside = std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    kill(getpid(), GetParam());
+                  });
+                  return false;
+                },
+            .idle = [&] { return world->time().frameCount >= 2; }});
+  outside.join();
+  EXPECT_EQ(closesAsked, 1);
+  EXPECT_EQ(world->time().frameCount, 2) << "held open for one frame, then waiting until the signal";
+  EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+  EXPECT_EQ(engine::Preferences(store).GetInt("LEVEL"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& signal) { return signal.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
 // The refusal goes to the caller, who shows it; the log does not repeat it.
 TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {

@@ -126,11 +126,15 @@ TEST_F(SdlEvents, FocusAndMinimisingPauseOnceAndComingBackResumes) {
   EXPECT_FALSE(translator.paused());
 }
 
-TEST_F(SdlEvents, ClosingTheWindowOrQuittingAsksToCloseAndResizingIsReported) {
-  EXPECT_TRUE(Pump({Window(SDL_WINDOWEVENT_CLOSE)}).close);
+TEST_F(SdlEvents, ClosingTheWindowAndTheSystemsQuitAreToldApartAndResizingIsReported) {
+  const engine::WindowRequests closed = Pump({Window(SDL_WINDOWEVENT_CLOSE)});
+  EXPECT_TRUE(closed.close);
+  EXPECT_FALSE(closed.quit);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_TRUE(Pump({quit}).close);
+  const engine::WindowRequests quitting = Pump({quit});
+  EXPECT_TRUE(quitting.quit);
+  EXPECT_FALSE(quitting.close);
   const engine::WindowRequests resized = Pump({Window(SDL_WINDOWEVENT_SIZE_CHANGED)});
   EXPECT_TRUE(resized.resized);
   EXPECT_FALSE(resized.close);
