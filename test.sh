@@ -26,6 +26,11 @@ if [[ $quick -eq 0 ]]; then
   # "sanitize": line tables are enough for the sanitizers' stack traces and much cheaper to build
   # than full debug information.
   run_pass "$root/build/sanitize"
+  # The sanitizers at RelWithDebInfo's optimisation, where the terrain library takes an -O3 of its
+  # own: only that library is compiled (its dependencies are not), to keep the configuration building.
+  echo "== build $root/build/sanitize-relwithdebinfo (terrain library)"
+  TC_TARGET=tc_terrain "$root/scripts/build.sh" "$root/build/sanitize-relwithdebinfo" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTC_SANITIZE=ON -DTC_BUILD_TESTS=OFF -DCMAKE_OPTIMIZE_DEPENDENCIES=ON
   # Every reader of outside input under libFuzzer, six seconds each; a crash leaves its input in
   # build/fuzz/crashes.
   echo "== fuzz"
