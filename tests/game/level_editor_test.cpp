@@ -77,6 +77,26 @@ TEST_F(LevelEditing, AFailedSaveLeavesTheSourceAndTheLevelAsTheyWere) {
   tc::LoadLevelFile(folder / "level.json");
 }
 
+// What the editor keeps when it ends: only edits that are not saved count, an edit undone is none,
+// and keeping them writes the source as it stands without saving it.
+TEST_F(LevelEditing, EditsAreUnsavedUntilSavedOrUndoneAndKeepingThemWritesTheSourceAlone) {
+  tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
+  EXPECT_FALSE(editor.HasUnsavedEdits());
+  editor.Place("AdderGate", {0.0f, -0.5f, 3.0f}, {{"amount", 10}});
+  EXPECT_TRUE(editor.HasUnsavedEdits());
+  editor.Undo();
+  EXPECT_FALSE(editor.HasUnsavedEdits());
+  editor.Redo();
+  editor.KeepUnsaved(folder / "source.json.unsaved");
+  EXPECT_TRUE(editor.HasUnsavedEdits());
+  EXPECT_EQ(tc::LevelEditor::Open(folder / "source.json.unsaved").source(), editor.source());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  editor.Save(folder / "source.json", folder / "level.json");
+  EXPECT_FALSE(editor.HasUnsavedEdits());
+  editor.Undo();
+  EXPECT_TRUE(editor.HasUnsavedEdits()) << "undone past the save";
+}
+
 TEST_F(LevelEditing, EveryEditIsUndoneAndRedoneAndARefusedEditChangesNothing) {
   tc::LevelEditor editor = tc::LevelEditor::Open(FirstSource());
   const engine::Json original = editor.source();

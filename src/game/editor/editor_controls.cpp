@@ -5,6 +5,7 @@
 
 #include "game/game_scene.h"
 #include "game/level_objects.h"
+#include "platform/core/log.h"
 
 namespace tc {
 namespace {
@@ -68,6 +69,11 @@ std::string EditorControls::StatusLine() const {
   return line;
 }
 
+void EditorControls::Tell(std::string message) {
+  if (!message.empty()) engine::Log("editor: " + message);
+  message_ = std::move(message);
+}
+
 bool EditorControls::Frame(const engine::Input& input, const GroundPoint& ground) {
   viewpoint_.Frame(input);
   const bool keys = Keys(input);
@@ -83,13 +89,13 @@ bool EditorControls::Keys(const engine::Input& input) {
   if (withControl(Key::Z) && editor_.CanUndo()) {
     editor_.Undo();
     selected_.reset();
-    message_ = "undone";
+    Tell("undone");
     return true;
   }
   if (withControl(Key::Y) && editor_.CanRedo()) {
     editor_.Redo();
     selected_.reset();
-    message_ = "redone";
+    Tell("redone");
     return true;
   }
   if (plain(Key::D)) mode_ = Mode::Dig;
@@ -113,7 +119,7 @@ bool EditorControls::SelectedObjectKeys(const engine::Input& input, size_t objec
     const int by = sign * (withControl(key) ? kBigStep : 1);
     if (!Try("", [&] { editor_.ChangeNumber(object, by); })) return false;
     const LevelEditor::Number number = *editor_.NumberOf(object);
-    message_ = number.field + " " + std::to_string(number.value - by) + " to " + std::to_string(number.value);
+    Tell(number.field + " " + std::to_string(number.value - by) + " to " + std::to_string(number.value));
     return true;
   }
   const float yaw = editor_.level().objects[object].yawDegrees;
@@ -165,16 +171,16 @@ void EditorControls::Select(glm::vec2 point) {
     nearest = distance;
     selected_ = i;
   }
-  message_ = selected_ ? "selected " + objects[*selected_].templateName : "nothing there";
+  Tell(selected_ ? "selected " + objects[*selected_].templateName : "nothing there");
 }
 
 bool EditorControls::Try(const std::string& what, const std::function<void()>& edit) {
   try {
     edit();
-    message_ = what;
+    Tell(what);
     return true;
   } catch (const LevelFileError& e) {
-    message_ = e.what();
+    Tell(e.what());
     return false;
   }
 }
@@ -182,9 +188,9 @@ bool EditorControls::Try(const std::string& what, const std::function<void()>& e
 void EditorControls::Save() {
   try {
     editor_.Save(files_.source, files_.level);
-    message_ = "saved " + files_.source.filename().string() + " and " + files_.level.filename().string();
+    Tell("saved " + files_.source.filename().string() + " and " + files_.level.filename().string());
   } catch (const LevelFileError& e) {
-    message_ = e.what();
+    Tell(e.what());
   }
 }
 
@@ -192,7 +198,7 @@ void EditorControls::Prove() {
   const LevelProof proof = editor_.Prove(PlayIndex(files_.level));
   out_ << engine::JsonText(proof.report) << '\n';
   out_.flush();
-  message_ = proof.ok ? "proved" : "proof failed";
+  Tell(proof.ok ? "proved" : "proof failed");
 }
 
 }  // namespace tc

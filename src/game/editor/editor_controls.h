@@ -45,8 +45,9 @@ class EditorControls {
   const EditorViewpoint& viewpoint() const { return viewpoint_; }
   // "place | AdderGate | object 7: amount 10 | placed AdderGate", for the window's status line.
   std::string StatusLine() const;
-  // Shows a message of the window's own (a solution recorded, say) on the status line.
-  void Note(std::string message) { message_ = std::move(message); }
+  // Shows a message on the status line (what the last key or click did, or one of the window's
+  // own: a solution recorded, say) and logs it, so that a script can follow the editor.
+  void Tell(std::string message);
 
  private:
   bool Keys(const engine::Input& input);

@@ -1,16 +1,20 @@
 #include "game/editor/editor_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "crowd/camera_controller.h"
 #include "flow/core/game_flow.h"
 #include "game/game_renderer.h"
 #include "game/game_scene.h"
+#include "game/editor/leave_guard.h"
+#include "game/editor/recovery_file.h"
 #include "game/game_session.h"
 #include "game/level_templates.h"
 #include "game/templates/screen_parts.h"
 #include "platform/app/app.h"
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -109,6 +113,7 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     session.Start();
 
     EditorControls controls(editor, files, out);
+    if (std::filesystem::exists(RecoveryFileFor(options.source))) controls.Tell(RecoveryNotice(options.source));
     engine::GameObject& view = EditorView::Create(world, controls).gameObject();
     const auto ground = [&](glm::vec2 screen) { return GroundUnder(world, screen); };
     // The level as built now, shown by building the scene again.
@@ -117,47 +122,88 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
       RegisterLevelTemplates(world, content.levels);
       world.LoadScene(kGameSceneName);
     };
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto started = now();
+    LeaveGuard guard;
+    // Escape or the window's close: true to leave now, else the status line says why not.
+    const auto mayLeave = [&](LeaveGuard::Ask ask) {
+      const double seconds = std::chrono::duration<double>(now() - started).count();
+      if (guard.Leave(ask, editor.HasUnsavedEdits(), seconds)) return true;
+      controls.Tell(LeaveGuard::kWarning);
+      return false;
+    };
     // R plays the level on the game's own screens; the digs made while the game is on become its
-    // solution when R is pressed again or the play ends.
+    // solution when R or Escape is pressed or the play ends.
     bool playing = false;
     bool gameWasOn = false;  // the game was on before this frame
     bool pressedInGame = false;  // the drag going on began with the game on (not the tap on play)
     StrokeRecorder recorder;
     std::vector<SolutionStroke> played;
-    app->Run({}, [&] {
+    // When a key, the pointer, a play or a change of the level last kept the editor busy.
+    auto lastBusy = now();
+    const auto stopPlaying = [&] {
+      playing = false;
+      view.SetActive(true);
+      if (played.empty()) {
+        controls.Tell("nothing dug, no solution recorded");
+      } else {
+        try {
+          editor.RecordSolution(played, editor.source()["solution"].value("seconds", 30.0f));
+          controls.Tell("solution recorded: " + std::to_string(played.size()) + " strokes");
+        } catch (const LevelFileError& e) {
+          controls.Tell(e.what());
+        }
+      }
+      showLevel();
+    };
+    const auto afterFrame = [&] {
       const engine::Input& input = world.input();
+      if (playing || input.pointerHeld() || input.pointerWentDown() || input.pointerWentUp() || input.AnyKeyActive())
+        lastBusy = now();
       const bool r = input.KeyWentDown(engine::Key::R) && !input.KeyWentDownWith(engine::Key::R, engine::Key::Control);
+      // Escape while playing first ends the play, so that a warning shows on the editor's own line.
+      const bool escape = input.KeyWentDown(engine::Key::Escape);
       if (playing) {
         if (input.pointerWentDown()) pressedInGame = gameWasOn;
         const std::optional<std::vector<glm::vec2>> stroke = recorder.Frame(input, ground);
         if (stroke && pressedInGame) played.push_back(*stroke);
         gameWasOn = GameFlow::gameState == GameState::GAME;
-        if (!r && !GameSession::IsOver()) return;
-        playing = false;
-        view.SetActive(true);
-        if (played.empty()) {
-          controls.Note("nothing dug, no solution recorded");
-        } else {
-          try {
-            editor.RecordSolution(played, editor.source()["solution"].value("seconds", 30.0f));
-            controls.Note("solution recorded: " + std::to_string(played.size()) + " strokes");
-          } catch (const LevelFileError& e) {
-            controls.Note(e.what());
-          }
-        }
-        showLevel();
-        return;
-      }
-      if (r) {
+        if (r || escape || GameSession::IsOver()) stopPlaying();
+      } else if (r) {
         playing = true;
         view.SetActive(false);
         gameWasOn = false;
         played.clear();
         world.LoadScene(kGameSceneName);
-        return;
+      } else if (controls.Frame(input, ground)) {
+        showLevel();
+        lastBusy = now();
       }
-      if (controls.Frame(input, ground)) showLevel();
-    });
+      if (escape && mayLeave(LeaveGuard::Ask::Escape)) app->RequestClose();
+    };
+    // Long enough after the last input for what it changed (a level built anew, its first
+    // frames) to be on screen before the editor stops drawing.
+    constexpr std::chrono::milliseconds kSettle{500};
+    // However the editor ends, edits not saved are kept beside the source.
+    const auto keepUnsaved = [&] {
+      if (!editor.HasUnsavedEdits()) return;
+      const std::filesystem::path file = RecoveryFileFor(options.source);
+      try {
+        editor.KeepUnsaved(file);
+        engine::Log("editor: unsaved edits kept in " + file.string());
+      } catch (const LevelFileError& e) {
+        err << "trenchcrowd: unsaved edits lost: " << e.what() << '\n';
+      }
+    };
+    try {
+      app->Run({.afterFrame = afterFrame,
+                .closeAsked = [&] { return mayLeave(LeaveGuard::Ask::Close); },
+                .idle = [&] { return !playing && now() - lastBusy >= kSettle; }});
+    } catch (...) {
+      keepUnsaved();
+      throw;
+    }
+    keepUnsaved();
     world.SetRenderer(nullptr);
     return 0;
   } catch (const std::runtime_error& e) {

@@ -21,9 +21,12 @@ struct EditorOptions {
 // puts the shipped levels). Throws std::runtime_error when neither applies.
 EditorFiles EditorFilesFor(const EditorOptions& options);
 
-// Edits the level in a window until it is closed: the game's scene and renderer show the level as
-// built, the editor's controls change it and a status line tells the mode, the template and the
-// last message. Returns the process exit code: 0, or 2 with a message on err.
+// Edits the level in a window until Escape, the window's close, SIGINT or SIGTERM ends it (see
+// LeaveGuard for edits not saved yet): the game's scene and renderer show the level as built, the
+// editor's controls change it and a status line tells the mode, the template and the last
+// message. While nothing is under way it waits for input instead of drawing. Edits not saved
+// when it ends are kept in the source's recovery file, which the next edit of the source points
+// out. Returns the process exit code: 0, or 2 with a message on err.
 int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tc

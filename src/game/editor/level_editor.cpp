@@ -49,7 +49,7 @@ const MemberList* MemberListOf(const engine::Json& object) {
 }  // namespace
 
 LevelEditor::LevelEditor(engine::Json source, std::string name)
-    : name_(std::move(name)), source_(std::move(source)), level_(BuildLevel(source_, name_)) {}
+    : name_(std::move(name)), source_(std::move(source)), saved_(source_), level_(BuildLevel(source_, name_)) {}
 
 LevelEditor LevelEditor::Open(const std::filesystem::path& sourceFile) {
   std::ifstream in(sourceFile, std::ios::binary);
@@ -189,10 +189,13 @@ void LevelEditor::Redo() {
 
 LevelProof LevelEditor::Prove(int playIndex) const { return ProveLevel(level_, playIndex); }
 
-void LevelEditor::Save(const std::filesystem::path& sourceFile, const std::filesystem::path& levelFile) const {
+void LevelEditor::Save(const std::filesystem::path& sourceFile, const std::filesystem::path& levelFile) {
   // The built level only once its source is safe: a level can be built again from its source.
   ReplaceAuthoredFile(sourceFile, source_.dump(1) + "\n");
+  saved_ = source_;
   ReplaceAuthoredFile(levelFile, LevelToJson(level_).dump(1) + "\n");
 }
+
+void LevelEditor::KeepUnsaved(const std::filesystem::path& file) const { ReplaceAuthoredFile(file, source_.dump(1) + "\n"); }
 
 }  // namespace tc

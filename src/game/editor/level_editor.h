@@ -65,7 +65,13 @@ class LevelEditor {
   // Plays the built level headless as trenchcrowd-levels prove does, at its play index.
   LevelProof Prove(int playIndex) const;
   // Writes the source and the built level file. Throws LevelFileError naming the file.
-  void Save(const std::filesystem::path& sourceFile, const std::filesystem::path& levelFile) const;
+  void Save(const std::filesystem::path& sourceFile, const std::filesystem::path& levelFile);
+  // Whether the source differs from the one opened or last saved (undoing back to it counts as
+  // no edit).
+  bool HasUnsavedEdits() const { return source_ != saved_; }
+  // Writes the source as it stands to a file of its own, to keep edits that were not saved; they
+  // stay unsaved. Throws LevelFileError naming the file.
+  void KeepUnsaved(const std::filesystem::path& file) const;
 
  private:
   engine::Json& Object(size_t index);
@@ -77,6 +83,7 @@ class LevelEditor {
 
   std::string name_;
   engine::Json source_;
+  engine::Json saved_;  // the source as its file holds it
   LevelDefinition level_;
   std::vector<engine::Json> undo_;
   std::vector<engine::Json> redo_;

@@ -42,6 +42,8 @@ class Input {
   bool KeyWentDownWith(Key key, Key modifier) const;
   // Down now.
   bool KeyHeld(Key key) const;
+  // Any key down now, or pressed this frame: the keyboard is in use.
+  bool AnyKeyActive() const { return !keysHeld_.empty() || !keysDown_.empty(); }
 
   void QueuePointerDown(glm::vec2 position) { queue_.push_back({Event::Down, position, Key::Unknown}); }
   void QueuePointerMove(glm::vec2 position) { queue_.push_back({Event::Move, position, Key::Unknown}); }
