@@ -20,21 +20,26 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-bool WriteAll(int fd, std::string_view text) {
+// The whole text, or why not. A write that takes nothing and reports no error would be asked
+// again for ever, so it counts as a failure.
+std::string WriteAll(int fd, std::string_view text, const WriteCall& write) {
   size_t written = 0;
   while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    const ssize_t n = write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return Reason();
+    if (n == 0)
+      return "the write made no progress after " + std::to_string(written) + " of " + std::to_string(text.size()) +
+             " bytes";
     written += static_cast<size_t>(n);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, bool syncFolder,
-                         std::string& error) {
+                         std::string& error, const WriteCall& write) {
   std::string name = file.string();
   name += kTemporaryMark;
   name += "XXXXXX";
@@ -45,16 +50,16 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
     error = "cannot create a temporary file beside " + file.string() + ": " + Reason();
     return false;
   }
-  const auto fail = [&](const std::string& what) {
-    error = what + " " + std::string(temp.data()) + ": " + Reason();
+  const auto fail = [&](const std::string& what, const std::string& why) {
+    error = what + " " + std::string(temp.data()) + ": " + why;
     ::close(fd);
     ::unlink(temp.data());
     return false;
   };
   // mkstemp makes the file private; a store or level is as readable as the files it replaces.
-  if (::fchmod(fd, 0644) != 0) return fail("cannot set the mode of");
-  if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot flush");
+  if (::fchmod(fd, 0644) != 0) return fail("cannot set the mode of", Reason());
+  if (const std::string why = WriteAll(fd, text, write); !why.empty()) return fail("cannot write", why);
+  if (::fsync(fd) != 0) return fail("cannot flush", Reason());
   if (::close(fd) != 0) {
     error = "cannot write " + std::string(temp.data()) + ": " + Reason();
     ::unlink(temp.data());
