@@ -1,12 +1,11 @@
 #include "crowd/enemy.h"
 
-#include <cmath>
-
 #include "crowd/coin_manager.h"
 #include "crowd/enemy_animator.h"
 #include "crowd/enemy_attack_system.h"
 #include "crowd/enemy_detection.h"
 #include "crowd/hit_flash.h"
+#include "crowd/level_strength.h"
 #include "flow/core/game_flow.h"
 #include "flow/core/play_trace.h"
 #include "flow/core/stored_keys.h"
@@ -30,7 +29,7 @@ glm::vec3 DirectionOrZero(glm::vec3 v) {
 void Enemy::Awake() {
   const int level = StoredPrefsManager::GetLevel();
   // Levels 0 and 1 both give 1 hit point; toughness grows from level 2 on.
-  health = level >= 2 ? std::pow(1.05f, static_cast<float>(level)) : 1.0f;
+  health = level >= 2 ? LevelStrength(level) : 1.0f;
 }
 
 void Enemy::Start() {

@@ -6,6 +6,7 @@
 
 #include "crowd/amount_effector.h"
 #include "crowd/hit_flash.h"
+#include "crowd/level_strength.h"
 #include "crowd/soldier_animator.h"
 #include "crowd/soldier_attack_system.h"
 #include "crowd/soldier_detection.h"
@@ -170,7 +171,7 @@ int Soldier::CreateDoubles(AmountEffector& effector, int amount) {
 }
 
 void Soldier::TakeDamage() {
-  const float damage = std::pow(1.05f, static_cast<float>(StoredPrefsManager::GetLevel()));
+  const float damage = LevelStrength(StoredPrefsManager::GetLevel());
   health -= damage;
   if (hitFlash) hitFlash->Flash();
 #ifndef NDEBUG

@@ -8,6 +8,7 @@
 #include "crowd/soldier_detection.h"
 #include "crowd_scene.h"
 #include "flow/core/level_events.h"
+#include "flow/core/stored_key_ranges.h"
 #include "flow/core/stored_keys.h"
 #include "game/templates/crowd_events.h"
 #include "platform/physics/rigidbody.h"
@@ -62,6 +63,26 @@ TEST(Soldier, EnemyStrikesHitHarderWithTheStoredLevel) {
     scene.Frames(1);
     EXPECT_FALSE(object);
   }
+}
+
+// A player's store may hold every key at the highest value it keeps: each strike and hit point
+// worked out from them is still a number, so a strike still fells a soldier and an enemy's
+// health still reads as health.
+TEST(Soldier, FightFiguresStayFiniteWithEveryStoredKeyAtItsHighest) {
+  CrowdScene scene;
+  for (const engine::PreferenceRange& range : tc::StoredKeyRanges()) {
+    if (range.kind == engine::PreferenceRange::Kind::Int) scene.world.prefs().SetInt(range.key, static_cast<int>(range.highest));
+    else scene.world.prefs().SetFloat(range.key, static_cast<float>(range.highest));
+  }
+  tc::Soldier& soldier = OnlySoldier(scene.Crowd({CrowdScene::Standing(0, 0)}));
+  tc::Enemy& enemy = Foe(scene, "foe", {0, 0.5f, 3});
+  EXPECT_TRUE(std::isfinite(soldier.health)) << soldier.health;
+  EXPECT_TRUE(std::isfinite(enemy.health)) << enemy.health;
+  enemy.TakeDamage();
+  EXPECT_TRUE(std::isfinite(enemy.health)) << enemy.health;
+  soldier.TakeDamage();
+  EXPECT_TRUE(std::isfinite(soldier.health)) << soldier.health;
+  EXPECT_TRUE(soldier.gameObject().isDestroyPending());
 }
 
 TEST(Soldier, DyingShowsTheSplashDetachedSoThatItOutlivesTheSoldier) {
