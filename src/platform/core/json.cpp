@@ -1,6 +1,8 @@
 #include "platform/core/json.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -35,11 +37,56 @@ void CheckDepth(std::string_view text) {
   }
 }
 
+bool StartsNumber(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool InNumber(char c) { return StartsNumber(c) || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// A whole number token that the parser reads as infinity. strtod is what the parser itself uses;
+// a token it cannot read to its end is left for the parser to report.
+bool Overflows(const std::string& token) {
+  char* end = nullptr;
+  const double value = std::strtod(token.c_str(), &end);
+  return end == token.c_str() + token.size() && std::isinf(value);
+}
+
+// The text with each number outside strings that overflows a double put in quotes.
+std::string QuoteHugeNumbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString || !StartsNumber(c)) {
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (c == '\\') escaped = true;
+        else if (c == '"') inString = false;
+      } else if (c == '"') {
+        inString = true;
+      }
+      out += c;
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() && InNumber(text[end])) ++end;
+    const std::string token(text.substr(i, end - i));
+    out += Overflows(token) ? '"' + token + '"' : token;
+    i = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
   CheckDepth(text);
   return Json::parse(text);
+}
+
+Json ParseJsonWithHugeNumbersAsText(std::string_view text) {
+  CheckDepth(text);
+  return Json::parse(QuoteHugeNumbers(text));
 }
 
 std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -18,6 +18,10 @@ inline constexpr int kMaxJsonDepth = 64;
 // Parses text from outside (files, scripts, native reports). Throws JsonError when the text is
 // not JSON or nests deeper than kMaxJsonDepth.
 Json ParseJson(std::string_view text);
+// Parses as ParseJson does, except that a number too large for a double (1e400), which would fail
+// the whole text, is read as a text holding the number as written: a reader that checks each
+// value then drops that one value and keeps the others.
+Json ParseJsonWithHugeNumbersAsText(std::string_view text);
 
 // One line of JSON text for output. Text that is not valid UTF-8 (a file name, a parser's quote
 // of a bad byte) is printed with replacement characters instead of failing.

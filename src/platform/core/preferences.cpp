@@ -65,7 +65,8 @@ void Preferences::Load(const RegularFileText& read) {
   }
   Json json;
   try {
-    json = ParseJson(read.text);
+    // A number beyond any double costs only its own key, as a value of the wrong kind does.
+    json = ParseJsonWithHugeNumbersAsText(read.text);
   } catch (const JsonError& e) {
     SetAside(std::string("is damaged (") + e.what() + ")");
     return;

@@ -22,6 +22,15 @@ TEST(Json, ReadingStopsAtTheDepthLimitWithoutUsingTheStack) {
   EXPECT_EQ(engine::ParseJson("[\"" + std::string(1000, '[') + "\\\"{\"]").size(), 1u);
 }
 
+// Only a whole number token beyond a double is quoted: texts, ordinary numbers and tokens the
+// parser cannot read are left as they are.
+TEST(Json, HugeNumbersCanBeReadAsTextSoThatTheRestOfTheTextIsKept) {
+  EXPECT_THROW(engine::ParseJson("[1e400]"), engine::JsonError);
+  EXPECT_EQ(engine::ParseJsonWithHugeNumbersAsText(R"({"a": [1e400, -2E+999, 1e-400, 12, "1e400 \" 1e400"]})").dump(),
+            R"({"a":["1e400","-2E+999",0.0,12,"1e400 \" 1e400"]})");
+  EXPECT_THROW(engine::ParseJsonWithHugeNumbersAsText("[1e400e5]"), engine::JsonError);
+}
+
 TEST(Json, OutputOfForeignTextNeverFailsAndPreviewsStayShort) {
   EXPECT_EQ(engine::JsonText(std::string("a\xff" "b")), "\"a\xEF\xBF\xBD" "b\"");
   EXPECT_EQ(engine::JsonPreview(engine::Json::array({1, 2, 3})), "a list of 3");

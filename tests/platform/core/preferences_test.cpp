@@ -95,8 +95,8 @@ std::vector<engine::PreferenceRange> Ranges() {
 // A player's store is corrected value by value: one line per bad key, every other key kept.
 TEST_F(StoreFile, BadValuesTakeTheirDefaultOrNearestValueAndEveryOtherKeyIsKept) {
   std::ofstream(file) << R"({"ints": {"LEVEL": -5, "Step": 9, "COINS": 120, "frac": 2.5, "flag": true,
-                                     "big": 5000000000, "text": "7"},
-                            "floats": {"DTime": 1e30, "odd": 0.25, "huge": 1e300},
+                                     "big": 5000000000, "text": "7", "endless": 1e400},
+                            "floats": {"DTime": 1e30, "odd": 0.25, "huge": 1e300, "beyond": -1E+400},
                             "extra": 1})";
   engine::LogCapture log;
   Preferences store(file, Ranges());
@@ -110,11 +110,15 @@ TEST_F(StoreFile, BadValuesTakeTheirDefaultOrNearestValueAndEveryOtherKeyIsKept)
   EXPECT_EQ(store.GetFloat("DTime", 600.0f), 600.0f);
   EXPECT_EQ(store.GetFloat("odd"), 0.25f);
   EXPECT_FALSE(store.HasKey("huge"));
+  EXPECT_FALSE(store.HasKey("endless"));
+  EXPECT_FALSE(store.HasKey("beyond"));
   for (const char* key : {"\"LEVEL\" was -5, outside 0 to 1000; using 0", "\"Step\" was 9", "\"frac\" holds 2.5",
                           "\"flag\" holds true", "\"big\" was 5000000000", "\"text\" holds \"7\"",
-                          "\"DTime\" was 1e+30", "\"huge\" holds 1e+300", "unknown section \"extra\""})
+                          "\"DTime\" was 1e+30", "\"huge\" holds 1e+300", "unknown section \"extra\"",
+                          "\"endless\" holds \"1e400\", not a whole number; it takes its default",
+                          "\"beyond\" holds \"-1E+400\", not a 32-bit number; it takes its default"})
     EXPECT_EQ(log.Count(key), 1) << key;
-  EXPECT_EQ(log.lines().size(), 9u);
+  EXPECT_EQ(log.lines().size(), 11u);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
   // Writes keep the ranges too: the next level after the last never wraps.
