@@ -11,7 +11,7 @@
 
 namespace {
 
-// The store's file and the copy set aside, removed when the fuzzer ends.
+// The store's file and the copies set aside, removed when the fuzzer ends.
 class StoreFile {
  public:
   StoreFile() {
@@ -23,7 +23,7 @@ class StoreFile {
   ~StoreFile() {
     std::error_code ec;
     std::filesystem::remove(path_, ec);
-    std::filesystem::remove(path_.string() + ".damaged", ec);
+    for (const std::filesystem::path& copy : engine::Preferences::DamagedCopies(path_)) std::filesystem::remove(copy, ec);
   }
   const std::filesystem::path& path() const { return path_; }
 

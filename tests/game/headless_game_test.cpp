@@ -11,6 +11,7 @@
 #include "game/level_file.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/preferences.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST(HeadlessGame, AStoreWithBadValuesIsCorrectedKeyByKeyAndKept) {
   std::ifstream in(store);
   const engine::Json kept = engine::Json::parse(in);
   EXPECT_NEAR(kept["floats"]["DTime"].get<double>(), 599.5, 0.05);
-  EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged"));
+  EXPECT_TRUE(engine::Preferences::DamagedCopies(store).empty());
   std::filesystem::remove(store);
 }
 

@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -20,8 +21,45 @@ namespace {
 
 // A store holds a few kilobytes; anything far larger is not one, and is never read whole.
 constexpr std::size_t kLargestStore = 1024 * 1024;
+// Enough to look back over a few bad starts; a store that keeps breaking must not fill the disk.
+constexpr std::size_t kDamagedCopiesKept = 5;
+constexpr std::string_view kDamagedMark = ".damaged.";
+// Longer numbers are not ones this store gave, and the next one after them could wrap.
+constexpr std::size_t kLongestCopyNumber = 9;
+
+// The number of a copy set aside from the file, or nothing for any other name.
+std::optional<int> CopyNumber(const std::filesystem::path& file, const std::string& name) {
+  const std::string prefix = file.filename().string() + std::string(kDamagedMark);
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = std::string_view(name).substr(prefix.size());
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.empty() || digits.size() > kLongestCopyNumber || !std::all_of(digits.begin(), digits.end(), isDigit))
+    return std::nullopt;
+  int number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
+}
+
+// The copies are files; anything else under such a name is not ours and is left alone.
+std::vector<std::pair<int, std::filesystem::path>> NumberedCopies(const std::filesystem::path& file) {
+  std::vector<std::pair<int, std::filesystem::path>> copies;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::optional<int> number = CopyNumber(file, entry.path().filename().string());
+    if (number && entry.is_regular_file(ec)) copies.emplace_back(*number, entry.path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
 
 }  // namespace
+
+std::vector<std::filesystem::path> Preferences::DamagedCopies(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> paths;
+  for (auto& copy : NumberedCopies(file)) paths.push_back(std::move(copy.second));
+  return paths;
+}
 
 Preferences::Preferences(std::filesystem::path file, std::vector<PreferenceRange> ranges)
     : file_(std::move(file)), ranges_(std::move(ranges)) {
@@ -124,9 +162,13 @@ void Preferences::SetAside(const std::string& problem) {
     values_.clear();
     return;
   }
-  const std::filesystem::path aside = file_->string() + ".damaged";
+  // Numbered on from the newest copy, so an earlier copy is never replaced.
+  const std::vector<std::pair<int, std::filesystem::path>> copies = NumberedCopies(*file_);
+  const int number = copies.empty() ? 1 : copies.back().first + 1;
+  const std::filesystem::path aside = file_->string() + std::string(kDamagedMark) + std::to_string(number);
   std::error_code ec;
-  std::filesystem::rename(*file_, aside, ec);
+  if (std::filesystem::exists(aside, ec)) ec = std::make_error_code(std::errc::file_exists);
+  else std::filesystem::rename(*file_, aside, ec);
   if (ec) {
     // Writing over it would lose what is left of it: this run keeps its progress in memory.
     LogError("preferences: " + file_->string() + " " + problem + "; it could not be moved aside (" + ec.message() +
@@ -135,6 +177,8 @@ void Preferences::SetAside(const std::string& problem) {
   } else {
     LogError("preferences: " + file_->string() + " " + problem + "; moved to " + aside.string() +
              ", starting from defaults");
+    const std::vector<std::filesystem::path> kept = DamagedCopies(*file_);
+    for (std::size_t i = 0; i + kDamagedCopiesKept < kept.size(); ++i) std::filesystem::remove(kept[i], ec);
   }
   values_.clear();
 }

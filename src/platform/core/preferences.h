@@ -32,8 +32,8 @@ class Preferences {
   Preferences() = default;
   // A store backed by a file. A value that does not fit its key (see the ranges) is corrected
   // with one log line naming the key, and every other value is kept; only a file that is not a
-  // store at all (not JSON, or over 1 MiB) is moved aside (FILE.damaged), so the store starts
-  // empty. A link is followed and the file it leads to is written. A path that names a folder, a
+  // store at all (not JSON, or over 1 MiB) is moved aside, each time to a name of its own
+  // (FILE.damaged.1, .2, ...; the last few are kept), so the store starts empty. A link is followed and the file it leads to is written. A path that names a folder, a
   // device, a pipe or a link to nothing is refused before it is read: the store then lives in
   // memory only. One store claims its file (FILE.lock): a second store on the same file, in this
   // process or another, reads it and then lives in memory only, with one log line.
@@ -58,6 +58,9 @@ class Preferences {
   // The whole store as JSON text: {"floats": {...}, "ints": {...}}.
   std::string ToJson() const;
   const std::optional<std::filesystem::path>& file() const { return file_; }
+
+  // The copies of damaged stores set aside from this file, oldest first.
+  static std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& file);
 
   // $TRENCHCROWD_PREFS, else $XDG_DATA_HOME/trenchcrowd/prefs.json, else
   // ~/.local/share/trenchcrowd/prefs.json.

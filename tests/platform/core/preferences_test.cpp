@@ -83,8 +83,27 @@ TEST_F(StoreFile, ADamagedFileGivesDefaultsOneLogLineAndIsMovedAside) {
   EXPECT_EQ(store.GetInt("COINS"), 0);
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.Contains("damaged"));
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged.1"));
   EXPECT_FALSE(fs::exists(file));
+}
+
+// Each damaged store is set aside under a number of its own, so no copy replaces an earlier one;
+// only the newest five stay.
+TEST_F(StoreFile, EveryDamagedStoreKeepsItsOwnCopyAndTheNewestFiveStay) {
+  for (int start = 1; start <= 7; ++start) {
+    std::ofstream(file) << "damaged " << start;
+    engine::LogCapture log;
+    Preferences store(file);
+    EXPECT_EQ(log.Count("moved to " + file.string() + ".damaged." + std::to_string(start)), 1) << start;
+  }
+  std::vector<std::string> kept;
+  for (const fs::path& copy : Preferences::DamagedCopies(file)) {
+    std::ifstream in(copy);
+    kept.push_back(copy.filename().string() + ": " + std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"prefs.json.damaged.3: damaged 3", "prefs.json.damaged.4: damaged 4",
+                                            "prefs.json.damaged.5: damaged 5", "prefs.json.damaged.6: damaged 6",
+                                            "prefs.json.damaged.7: damaged 7"}));
 }
 
 std::vector<engine::PreferenceRange> Ranges() {
@@ -120,7 +139,7 @@ TEST_F(StoreFile, BadValuesTakeTheirDefaultOrNearestValueAndEveryOtherKeyIsKept)
     EXPECT_EQ(log.Count(key), 1) << key;
   EXPECT_EQ(log.lines().size(), 11u);
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+  EXPECT_TRUE(Preferences::DamagedCopies(file).empty());
   // Writes keep the ranges too: the next level after the last never wraps.
   store.SetInt("LEVEL", 5000);
   EXPECT_EQ(store.GetInt("LEVEL"), 1000);
@@ -135,7 +154,7 @@ TEST_F(StoreFile, AStoreMissingASectionKeepsTheOther) {
   Preferences other(file);
   EXPECT_EQ(other.GetFloat("DTime"), 5.0f);
   EXPECT_TRUE(log.Contains("section \"ints\" is not an object"));
-  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+  EXPECT_TRUE(Preferences::DamagedCopies(file).empty());
 }
 
 TEST_F(StoreFile, AFolderIsRefusedNotRenamedAndAFailedMoveIsNotReportedAsDone) {
@@ -146,12 +165,12 @@ TEST_F(StoreFile, AFolderIsRefusedNotRenamedAndAFailedMoveIsNotReportedAsDone) {
     EXPECT_TRUE(store.Flush());
   }
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_FALSE(fs::exists(folder.string() + ".damaged"));
+  EXPECT_TRUE(Preferences::DamagedCopies(folder).empty());
   EXPECT_TRUE(log.Contains("is a folder, not a store file"));
 
   // A folder in the way of the aside name makes the move fail.
   std::ofstream(file) << "not json";
-  fs::create_directories(file.string() + ".damaged/inside");
+  fs::create_directories(file.string() + ".damaged.1/inside");
   log.Clear();
   Preferences store(file);
   EXPECT_TRUE(log.Contains("could not be moved aside"));
@@ -225,7 +244,7 @@ TEST_F(StoreFile, ALinkIsFollowedAndSpecialFilesAreRefusedBeforeTheyAreRead) {
     store.SetInt("COINS", 5);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.GetInt("COINS"), 5);
-    EXPECT_FALSE(fs::exists(c.store.string() + ".damaged")) << c.store;
+    EXPECT_TRUE(Preferences::DamagedCopies(c.store).empty()) << c.store;
     EXPECT_FALSE(fs::exists(c.store.string() + ".lock")) << c.store;
   }
   EXPECT_TRUE(fs::is_fifo(pipe));
@@ -239,7 +258,7 @@ TEST_F(StoreFile, AStoreOverOneMebibyteIsSetAsideUnread) {
   Preferences store(file);
   EXPECT_EQ(log.Count("is damaged (larger than 1024 KiB)"), 1);
   EXPECT_FALSE(store.HasKey("COINS"));
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged.1"));
 }
 
 // A second store on a claimed file reads it, says so in one line and never writes: the first
