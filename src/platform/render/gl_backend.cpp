@@ -3,6 +3,7 @@
 #include "platform/render/gl.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -24,6 +25,7 @@ std::unique_ptr<ShaderProgram> MustBuild(GlApi api, std::string_view name, const
 struct LitProgram {
   std::unique_ptr<ShaderProgram> program;
   int viewProjection, time, lightDirection, lightColor, ambient, cameraPosition, fogColor, fogRange, viewRays;
+  std::uint64_t uniformsSetFor = 0;  // the scene draw its frame's uniforms were last set for
 
   explicit LitProgram(std::unique_ptr<ShaderProgram> built)
       : program(std::move(built)),
@@ -42,6 +44,7 @@ struct LitProgram {
 struct FlatProgram {
   std::unique_ptr<ShaderProgram> program;
   int viewProjection, texture;
+  std::uint64_t uniformsSetFor = 0;
 
   explicit FlatProgram(std::unique_ptr<ShaderProgram> built)
       : program(std::move(built)),
@@ -60,24 +63,48 @@ struct SkyProgram {
         skyHorizon(program->Location("uSkyHorizon")) {}
 };
 
-LitProgram BuildLit(GlApi api, bool flatFaces, bool fog) {
-  return LitProgram(MustBuild(api, std::string("lit") + (flatFaces ? " flat" : "") + (fog ? " fog" : ""),
-                              SceneShaders::LitVertex(flatFaces), SceneShaders::LitFragment(flatFaces, fog)));
-}
-
 }  // namespace
 
+// Each program is compiled when a draw first needs it: start-up compiles none, and a scene that
+// never shows a sprite never pays for one. The frame that loads a scene meets them all (see
+// WarmUpFrame), so none is compiled in the middle of play.
 struct GlBackend::Programs {
-  LitProgram lit[2][2];  // by flat faces, by fog
-  SkyProgram sky;
-  FlatProgram shadow, sprite, text;
+  GlApi api;
+  std::optional<LitProgram> lit[2][2];  // by flat faces, by fog
+  std::optional<SkyProgram> sky;
+  std::optional<FlatProgram> shadow, sprite, text;
+  std::uint64_t built = 0;
 
-  explicit Programs(GlApi api)
-      : lit{{BuildLit(api, false, false), BuildLit(api, false, true)}, {BuildLit(api, true, false), BuildLit(api, true, true)}},
-        sky(MustBuild(api, "sky", SceneShaders::SkyVertex(), SceneShaders::SkyFragment())),
-        shadow(MustBuild(api, "shadow", SceneShaders::FlatVertex(), SceneShaders::ShadowFragment())),
-        sprite(MustBuild(api, "sprite", SceneShaders::FlatVertex(), SceneShaders::SpriteFragment())),
-        text(MustBuild(api, "text", SceneShaders::TextVertex(), SceneShaders::TextFragment())) {}
+  explicit Programs(GlApi api) : api(api) {}
+
+  LitProgram& Lit(bool flatFaces, bool fog) {
+    return Get(lit[flatFaces][fog], [&] {
+      return MustBuild(api, std::string("lit") + (flatFaces ? " flat" : "") + (fog ? " fog" : ""),
+                       SceneShaders::LitVertex(flatFaces), SceneShaders::LitFragment(flatFaces, fog));
+    });
+  }
+  SkyProgram& Sky() {
+    return Get(sky, [&] { return MustBuild(api, "sky", SceneShaders::SkyVertex(), SceneShaders::SkyFragment()); });
+  }
+  FlatProgram& Shadow() {
+    return Get(shadow, [&] { return MustBuild(api, "shadow", SceneShaders::FlatVertex(), SceneShaders::ShadowFragment()); });
+  }
+  FlatProgram& Sprite() {
+    return Get(sprite, [&] { return MustBuild(api, "sprite", SceneShaders::FlatVertex(), SceneShaders::SpriteFragment()); });
+  }
+  FlatProgram& Text() {
+    return Get(text, [&] { return MustBuild(api, "text", SceneShaders::TextVertex(), SceneShaders::TextFragment()); });
+  }
+
+ private:
+  template <typename Program, typename Build>
+  Program& Get(std::optional<Program>& slot, Build build) {
+    if (!slot) {
+      slot.emplace(build());
+      ++built;
+    }
+    return *slot;
+  }
 };
 
 namespace {
@@ -93,18 +120,31 @@ GlSurface& WithContext(GlSurface& surface) {
 GlBackend::GlBackend(GlSurface& surface)
     : surface_(WithContext(surface)), programs_(std::make_unique<Programs>(surface.api())), ui_(surface.api()) {
   glGenVertexArrays(1, &emptyVertexArray_);
-  glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &textVertexArray_);
   glGenBuffers(1, &textBuffer_);
   glGenBuffers(1, &textIndexBuffer_);
+  // Laid out once, as the meshes' vertex arrays are (see GpuMesh).
+  glBindVertexArray(textVertexArray_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, textIndexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+  constexpr GLsizei stride = 9 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
 }
 
 GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
   glDeleteVertexArrays(1, &textVertexArray_);
-  const GLuint buffers[] = {instanceBuffer_, textBuffer_, textIndexBuffer_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {textBuffer_, textIndexBuffer_};
+  glDeleteBuffers(2, buffers);
 }
+
+std::uint64_t GlBackend::programsBuilt() const { return programs_->built + ui_.programsBuilt(); }
 
 bool GlBackend::RegisterUiShader(const std::string& materialName, const std::string& fragmentSource, std::string* error) {
   return ui_.RegisterShader(materialName, fragmentSource, error);
@@ -121,27 +161,41 @@ void GlBackend::BeginFrame(glm::ivec2 size, glm::vec3 clearColor) {
 }
 
 void GlBackend::EndFrame() {
+  warmUpDue_ = false;
   surface_.EndFrame();
   meshes_.FreeUnused();
   textures_.FreeUnused();
 }
 
 void GlBackend::DrawScene(const SceneFrame& frame, const SceneLook& look) {
-  if (frame.hasCamera) {
-    frameMeshes_.clear();
-    for (const auto& mesh : frame.meshes) frameMeshes_.push_back(meshes_.Get(mesh));
-    DrawBatches(frame, look);
-    DrawText(frame);
-  }
+  DrawSceneParts(frame, look);
+  if (warmUpDue_) DrawSceneParts(WarmUp().scene(), look);
   surface_.EndScene();
 }
 
-void GlBackend::DrawUi(const UiDrawList& list, glm::ivec2 size) { drawCalls_ += ui_.Draw(list, size, textures_); }
+void GlBackend::DrawSceneParts(const SceneFrame& frame, const SceneLook& look) {
+  if (!frame.hasCamera) return;
+  frameMeshes_.clear();
+  for (const auto& mesh : frame.meshes) frameMeshes_.push_back(meshes_.Get(mesh));
+  DrawBatches(frame, look);
+  DrawText(frame);
+}
+
+void GlBackend::DrawUi(const UiDrawList& list, glm::ivec2 size) {
+  drawCalls_ += ui_.Draw(list, size, textures_);
+  if (warmUpDue_) ui_.Draw(WarmUp().ui(), size, textures_);
+}
+
+const WarmUpFrame& GlBackend::WarmUp() {
+  // Made on first use, once the UI's own shaders are known.
+  if (!warmUp_) warmUp_ = std::make_unique<WarmUpFrame>(ui_.materialNames());
+  return *warmUp_;
+}
 
 void GlBackend::DrawSky(const SceneFrame& frame, const SceneLook& look) {
   // Looking down, every direction in view is below the horizon, which is the clear colour.
   if (!frame.skyInView) return;
-  const SkyProgram& sky = programs_->sky;
+  const SkyProgram& sky = programs_->Sky();
   sky.program->Use();
   glUniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(frame.viewProjection)));
   glUniform3fv(sky.skyTop, 1, glm::value_ptr(look.skyTop));
@@ -156,43 +210,32 @@ void GlBackend::DrawSky(const SceneFrame& frame, const SceneLook& look) {
   ++drawCalls_;
 }
 
-void GlBackend::BindInstances(size_t first) {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  constexpr GLsizei stride = sizeof(DrawInstance);
-  const size_t base = first * sizeof(DrawInstance);
-  for (GLuint column = 0; column < 4; ++column) {
-    glEnableVertexAttribArray(3 + column);
-    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(DrawInstance, model) + column * sizeof(glm::vec4)));
-    glVertexAttribDivisor(3 + column, 1);
-  }
-  const size_t offsets[] = {offsetof(DrawInstance, color), offsetof(DrawInstance, color2), offsetof(DrawInstance, params)};
-  for (GLuint i = 0; i < 3; ++i) {
-    glEnableVertexAttribArray(7 + i);
-    glVertexAttribPointer(7 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsets[i]));
-    glVertexAttribDivisor(7 + i, 1);
-  }
-}
-
-void GlBackend::SetFrameUniforms(const SceneFrame& frame, const SceneLook& look) {
-  for (const auto& byFog : programs_->lit)
-    for (const LitProgram& lit : byFog) {
-      lit.program->Use();
-      glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-      glUniform1f(lit.time, static_cast<float>(std::fmod(frame.time, 1000.0)));
-      glUniform3fv(lit.lightDirection, 1, glm::value_ptr(look.lightDirection));
-      glUniform3fv(lit.lightColor, 1, glm::value_ptr(look.lightColor));
-      glUniform1f(lit.ambient, look.ambient);
-      glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
-      glUniform3fv(lit.fogColor, 1, glm::value_ptr(look.skyHorizon));
-      glUniform2fv(lit.fogRange, 1, glm::value_ptr(look.fogRange));
-      glUniform4fv(lit.viewRays, 1, glm::value_ptr(frame.viewRays));
+const ShaderProgram& GlBackend::UseProgramFor(const DrawBatch& batch, const SceneFrame& frame, const SceneLook& look) {
+  if (batch.shading != DrawShading::Lit) {
+    FlatProgram& flat = batch.shading == DrawShading::Shadow ? programs_->Shadow() : programs_->Sprite();
+    flat.program->Use();
+    if (flat.uniformsSetFor != sceneDraws_) {
+      flat.uniformsSetFor = sceneDraws_;
+      glUniformMatrix4fv(flat.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+      glUniform1i(flat.texture, 0);
     }
-  for (const FlatProgram* flat : {&programs_->shadow, &programs_->sprite}) {
-    flat->program->Use();
-    glUniformMatrix4fv(flat->viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform1i(flat->texture, 0);
+    return *flat.program;
   }
+  LitProgram& lit = programs_->Lit(batch.flatFaces, batch.hazed);
+  lit.program->Use();
+  if (lit.uniformsSetFor != sceneDraws_) {
+    lit.uniformsSetFor = sceneDraws_;
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniform1f(lit.time, static_cast<float>(std::fmod(frame.time, 1000.0)));
+    glUniform3fv(lit.lightDirection, 1, glm::value_ptr(look.lightDirection));
+    glUniform3fv(lit.lightColor, 1, glm::value_ptr(look.lightColor));
+    glUniform1f(lit.ambient, look.ambient);
+    glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3fv(lit.fogColor, 1, glm::value_ptr(look.skyHorizon));
+    glUniform2fv(lit.fogRange, 1, glm::value_ptr(look.fogRange));
+    glUniform4fv(lit.viewRays, 1, glm::value_ptr(frame.viewRays));
+  }
+  return *lit.program;
 }
 
 void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
@@ -200,10 +243,7 @@ void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
     DrawSky(frame, look);
     return;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size() * sizeof(DrawInstance)),
-               frame.instances.data(), GL_STREAM_DRAW);
-  SetFrameUniforms(frame, look);
+  ++sceneDraws_;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -240,15 +280,16 @@ void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
     }
     if (batch.cullBack) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
-    const ShaderProgram& program = batch.shading == DrawShading::Shadow   ? *programs_->shadow.program
-                                   : batch.shading == DrawShading::Sprite ? *programs_->sprite.program
-                                                                          : *programs_->lit[batch.flatFaces][batch.hazed].program;
-    program.Use();
+    UseProgramFor(batch, frame, look);
     if (batch.shading == DrawShading::Sprite)
       glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.picture < 0 ? nullptr : frame.pictures[batch.picture]));
     const GpuMesh& mesh = *frameMeshes_[batch.mesh];
+    // The batch's instances go to the start of the mesh's own buffer (refilled when the mesh has
+    // more than one batch in a frame): the vertex array's layout never changes.
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(DrawInstance)),
+                 frame.instances.data() + batch.first, GL_STREAM_DRAW);
     glBindVertexArray(mesh.vertexArray);
-    BindInstances(batch.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
     ++drawCalls_;
   }
@@ -260,7 +301,7 @@ void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
 
 void GlBackend::DrawText(const SceneFrame& frame) {
   if (frame.textIndices.empty()) return;
-  const FlatProgram& text = programs_->text;
+  const FlatProgram& text = programs_->Text();
   text.program->Use();
   glUniformMatrix4fv(text.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   glUniform1i(text.texture, 0);
@@ -274,16 +315,8 @@ void GlBackend::DrawText(const SceneFrame& frame) {
   glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.text.size() * sizeof(float)), frame.text.data(),
                GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, textIndexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.textIndices.size() * sizeof(std::uint32_t)),
                frame.textIndices.data(), GL_STREAM_DRAW);
-  constexpr GLsizei stride = 9 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.textIndices.size()), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
   glBindVertexArray(0);

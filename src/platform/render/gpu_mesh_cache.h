@@ -12,11 +12,18 @@ namespace engine {
 // A mesh's copy on the GPU: a vertex array with interleaved position, normal and texture
 // coordinates (attributes 0, 1, 2), its triangle indices, and the bounds of its vertices. A mesh
 // without normals is shaded flat: it is laid out by FlatFaceMesh, each triangle's last corner
-// carrying its face normal.
+// carrying its face normal. The vertex array also reads the mesh's own instance buffer
+// (attributes 3..9, one DrawInstance each), which a draw fills before it draws.
+//
+// The vertex array's layout is set once, when it is made, and never again: a software renderer
+// compiles its vertex fetch for a layout, and GL drivers handle a vertex array that keeps changing
+// as a dynamic one with a layout of its own, so re-pointing attributes before draws made it
+// compile anew in the middle of play.
 struct GpuMesh {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  unsigned instanceBuffer = 0;
   int indexCount = 0;
   bool closed = false;  // see Mesh::closed
   bool flatFaces = false;

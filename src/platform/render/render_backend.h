@@ -29,10 +29,16 @@ class RenderBackend {
   virtual bool RegisterUiShader(const std::string& materialName, const std::string& fragmentSource,
                                 std::string* error) = 0;
 
+  // The next frame loads a scene: it also draws every shader and state the scene and the UI can
+  // take (with nothing to see), so that none is first compiled in the middle of play.
+  virtual void WarmUpNextFrame() = 0;
+
   // Draw calls since the frame began.
   virtual int drawCalls() const = 0;
   // Mesh uploads since the backend was made.
   virtual std::uint64_t meshUploads() const = 0;
+  // Shader programs compiled since the backend was made.
+  virtual std::uint64_t programsBuilt() const = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,9 @@ class SceneRenderer : public FrameRenderer {
   int drawCalls() const { return backend_->drawCalls(); }
   // Mesh uploads since the renderer was made.
   std::uint64_t meshUploads() const { return backend_->meshUploads(); }
+  // Shader programs compiled since the renderer was made: each on its first use, and every one a
+  // scene can use in the frame that loads it.
+  std::uint64_t programsBuilt() const { return backend_->programsBuilt(); }
   // What the last frame's scene was made of.
   const SceneFrame& lastFrame() const { return frame_; }
 
@@ -51,6 +54,7 @@ class SceneRenderer : public FrameRenderer {
   SceneCollector collector_;
   SceneFrame frame_;
   UiDrawList uiList_;
+  std::uint64_t scenesSeen_ = 0;
 };
 
 }  // namespace engine

@@ -71,7 +71,14 @@ bool UiPass::RegisterShader(const std::string& materialName, const std::string& 
     return false;
   }
   registered_[materialName] = Link(std::move(program));
+  ++programsBuilt_;
   return true;
+}
+
+std::vector<std::string> UiPass::materialNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, program] : registered_) names.push_back(name);
+  return names;
 }
 
 UiPass::Program UiPass::Link(std::unique_ptr<ShaderProgram> built) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class UiPass {
   bool RegisterShader(const std::string& materialName, const std::string& fragmentSource, std::string* error);
   // Draws the list over the bound frame of the given size; returns the draw calls made.
   int Draw(const UiDrawList& list, glm::ivec2 screenSize, GpuTextureCache& textures);
+  // The material names with a shader of their own, in name order.
+  std::vector<std::string> materialNames() const;
+  // Programs compiled since the pass was made.
+  std::uint64_t programsBuilt() const { return programsBuilt_; }
 
  private:
   // A program with its uniforms found when it was linked.
@@ -59,6 +64,7 @@ class UiPass {
   Program plain_;
   std::map<std::string, Program, std::less<>> registered_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::uint64_t programsBuilt_ = 1;  // the plain one
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/png_file.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 
 namespace {
 
@@ -225,6 +228,57 @@ void main() { fragColor = vScreen.x < _Cut ? _Tint : vec4(0.0); }
   // The mask: tint left of x = 30, transparent right of it.
   EXPECT_EQ(PixelAt(frame, 10, 20), glm::vec3(0, 255, 255));
   EXPECT_NE(PixelAt(frame, 60, 20), glm::vec3(0, 255, 255));
+}
+
+TEST_F(SceneRendererTest, TheFrameThatLoadsASceneCompilesEveryShaderSoThatPlayCompilesNone) {
+  // The loaded scene shows a floor only; then come a see-through box, a shadow, a far box in the
+  // haze, pictured and plain sprites, a label and a UI in a shader of its own: all of them had
+  // their shaders compiled in the load frame, which shows nothing more than its scene.
+  std::string error;
+  ASSERT_TRUE(renderer.RegisterUiShader("Tint", "in vec4 vColor;\nout vec4 fragColor;\nvoid main() { fragColor = vColor; }\n",
+                                        &error))
+      << error;
+  auto picture = std::make_shared<engine::Texture>(
+      engine::Texture{.width = 3, .height = 2, .rgba = std::vector<std::uint8_t>(24, 200), .version = 1});
+  renderer.SetSpritePicture("panel", picture);
+  world.RegisterScene(0, "floor", [this](engine::World&) {
+    engine::GameObject& camera = world.CreateObject("Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 3.0f, 0.0f});
+    camera.transform().SetRotation(glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)));
+    camera.AddComponent<engine::Camera>();
+    AddBox("Floor", {0.0f, -0.5f, 50.0f}, {100.0f, 1.0f, 100.0f}, {0.2f, 0.8f, 0.2f, 1.0f});
+  });
+  world.SetRenderer(&renderer);
+  world.LoadScene(0);
+  world.Step(1.0f / 60.0f);
+  const engine::Texture loaded = tctest::TestSurface().ReadPixels();
+  const std::uint64_t built = renderer.programsBuilt();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(tctest::TestSurface().ReadPixels().rgba, loaded.rgba) << "the warm-up left something on the picture";
+
+  AddBox("Glass", {0.0f, 1.0f, 5.0f}, glm::vec3(1.0f), {0.5f, 0.5f, 1.0f, 0.5f});
+  AddBox("Far", {0.0f, 8.0f, 100.0f}, glm::vec3(12.0f), {1.0f, 0.0f, 0.0f, 1.0f})
+      .AddComponent<engine::BlobShadow>();
+  for (const char* sprite : {"panel", "none"}) {
+    engine::GameObject& sign = world.CreateObject("Sign");
+    sign.transform().SetPosition({sprite[0] == 'p' ? -1.0f : 1.0f, 1.0f, 6.0f});
+    sign.AddComponent<engine::SpriteRenderer>().sprite = sprite;
+  }
+  engine::GameObject& label = world.CreateObject("Label");
+  label.transform().SetPosition({0.0f, 2.0f, 6.0f});
+  label.AddComponent<engine::TextMesh>().text = "12";
+  auto tint = std::make_shared<engine::Material>("Tint");
+  renderer.uiSource = [&](const engine::World&, engine::UiDrawList& list) {
+    list.vertices = {{{0, 0}, {0, 0}, {1, 0, 0, 1}}, {{20, 0}, {1, 0}, {1, 0, 0, 1}}, {{0, 20}, {0, 1}, {1, 0, 0, 1}}};
+    list.indices = {0, 1, 2};
+    list.commands.push_back({.texture = picture, .firstIndex = 0, .indexCount = 3});
+    list.commands.push_back({.material = tint, .firstIndex = 0, .indexCount = 3});
+  };
+  world.Step(1.0f / 60.0f);
+  EXPECT_GE(renderer.drawCalls(), 8) << "not everything was drawn";
+  EXPECT_EQ(renderer.programsBuilt(), built) << "a shader was compiled in the middle of play";
+  world.SetRenderer(nullptr);
 }
 
 }  // namespace
