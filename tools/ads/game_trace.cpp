@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/json_lines.h"
+#include "platform/core/time_limits.h"
 
 namespace tc {
 namespace {
@@ -13,6 +14,12 @@ std::string TextMember(const engine::Json& line, const char* name) {
   if (member == line.end() || !member->is_string()) throw std::runtime_error(std::string("\"") + name + "\" must be a text");
   return member->get<std::string>();
 }
+
+// A run of the game ends within the longest run, its last frame at most one frame late; the
+// timeline replays every frame of a trace, so a later one is no trace of the game's.
+double LatestMoment(float frameTime) { return engine::kLongestRun + frameTime; }
+
+std::string RunLimit() { return "the game's longest run (" + std::to_string(static_cast<int>(engine::kLongestRun)) + " s)"; }
 
 }  // namespace
 
@@ -36,10 +43,15 @@ GameTrace ParseGameTrace(const std::string& text, const std::string& sourceName)
       const auto frameTime = line.find("frameTime");
       if (frames == line.end() || !frames->is_number_integer() || frames->get<long>() <= 0)
         throw std::runtime_error("\"frames\" must be a whole number above 0");
-      if (frameTime == line.end() || !frameTime->is_number() || !(frameTime->get<double>() > 0.0))
-        throw std::runtime_error("\"frameTime\" must be a number above 0");
-      trace.frameTime = frameTime->get<float>();
+      if (frameTime == line.end() || !frameTime->is_number())
+        throw std::runtime_error("\"frameTime\" must be a number of seconds");
+      // The frame times a run can step.
+      trace.frameTime = static_cast<float>(engine::CheckedTime("\"frameTime\"", frameTime->get<double>(),
+                                                               engine::kShortestFrameTime, engine::kLongestFrameTime));
       trace.seconds = static_cast<double>(frames->get<long>()) * trace.frameTime;
+      if (trace.seconds > LatestMoment(trace.frameTime))
+        throw std::runtime_error("\"frames\": " + std::to_string(frames->get<long>()) + " frames run longer than " +
+                                 RunLimit());
       sawOutcome = true;
       return;
     }
@@ -70,6 +82,9 @@ GameTrace ParseGameTrace(const std::string& text, const std::string& sourceName)
   long lastFrame = 0;
   for (FrameEvent& entry : events) {
     const double at = static_cast<double>(entry.frame) * trace.frameTime;
+    if (at > LatestMoment(trace.frameTime))
+      throw std::runtime_error(sourceName + " line " + std::to_string(entry.request.line) + ": \"frame\": " +
+                               std::to_string(entry.frame) + " is later than " + RunLimit());
     lastFrame = std::max(lastFrame, entry.frame);
     if (entry.isScreen) {
       trace.screens.push_back({at, std::move(entry.request.text)});

@@ -25,7 +25,8 @@ struct GameTrace {
   std::vector<Screen> screens;
 };
 
-// Reads a trace; throws std::runtime_error naming the source and the line on anything it cannot read.
+// Reads a trace; throws std::runtime_error naming the source and the line on anything it cannot
+// read, and on a frame time or a moment that no run of the game has.
 GameTrace ParseGameTrace(const std::string& text, const std::string& sourceName);
 
 }  // namespace tc

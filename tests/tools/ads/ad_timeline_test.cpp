@@ -150,7 +150,17 @@ TEST(GameTrace, BadLinesAreNamedWithTheirLine) {
       {"{\"state\": \"GAME\", \"frames\": 0, \"frameTime\": 0.1}\n", "\"frames\" must be a whole number above 0"},
       {"\n{\"frame\": -1, \"event\": \"ad\", \"key\": \"nat\"}\n", "line 2: \"frame\" must be"},
       {"{\"frame\": 1, \"event\": \"banner\", \"key\": \"ban\"}\n", "\"show\" must be true or false"},
-      {"{\"frames\": 10, \"frameTime\": 0}\n", "\"frameTime\" must be a number above 0"},
+      {"{\"frames\": 10, \"frameTime\": 0}\n", "\"frameTime\": must be from 0.001 to 1, found 0"},
+      {"{\"frames\": 10, \"frameTime\": 1.02}\n", "\"frameTime\": must be from 0.001 to 1, found 1.02"},
+      {"{\"frames\": 10, \"frameTime\": \"0.1\"}\n", "\"frameTime\" must be a number of seconds"},
+      // The timeline replays every frame up to the session's end: no run of the game is longer than an hour.
+      {"{\"frames\": 216061, \"frameTime\": 0.0166666675}\n", "\"frames\": 216061 frames run longer than the game's longest run (3600 s)"},
+      {"{\"frame\": 9000000000000000000, \"event\": \"ad\", \"key\": \"nat\"}\n",
+       "line 1: \"frame\": 9000000000000000000 is later than the game's longest run"},
+      {"{\"frame\": 1, \"event\": \"screen\", \"state\": \"GAME\"}\n{\"frames\": 7203, \"frameTime\": 0.5}\n",
+       "line 2: \"frames\": 7203 frames run longer"},
+      {"{\"frame\": 7203, \"event\": \"screen\", \"state\": \"GAME\"}\n{\"frames\": 7201, \"frameTime\": 0.5}\n",
+       "line 1: \"frame\": 7203 is later than"},
       {"[1]\n", "each line must be a JSON object"},
   };
   for (const auto& c : cases) {
@@ -163,6 +173,15 @@ TEST(GameTrace, BadLinesAreNamedWithTheirLine) {
       EXPECT_THAT(e.what(), HasSubstr(c.complaint));
     }
   }
+}
+
+TEST(GameTrace, AnHourLongRunReadsToItsLastFrame) {
+  const GameTrace trace =
+      ParseGameTrace("{\"frame\": 216000, \"event\": \"ad\", \"key\": \"nat\"}\n{\"frames\": 216000, \"frameTime\": 0.0166666675}\n",
+                     "hour.jsonl");
+  ASSERT_EQ(trace.requests.size(), 1u);
+  EXPECT_NEAR(trace.requests[0].at, 3600.0, 0.05);
+  EXPECT_NEAR(trace.seconds, 3600.0, 0.05);
 }
 
 }  // namespace
