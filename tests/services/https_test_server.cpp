@@ -30,10 +30,17 @@ struct Answer {
 constexpr std::size_t kTenMegabytes = 10 << 20;
 
 std::string ManyHeaderLines() {
+  const std::string line = "X-Filler: " + std::string(100, 'x') + "\r\n";
   std::string lines;
-  while (lines.size() < kTenMegabytes) lines += "X-Filler-" + std::to_string(lines.size()) + ": " + std::string(100, 'x') + "\r\n";
+  lines.reserve(kTenMegabytes + line.size());
+  while (lines.size() < kTenMegabytes) lines += line;
   return lines;
 }
+
+// Made before the port is printed: under the sanitizers making them costs more than a test's
+// time limit allows once the request is in.
+const std::string kOneBigHeaderLine = "X-Filler: " + std::string(kTenMegabytes, 'x') + "\r\n";
+const std::string kManyHeaderLines = ManyHeaderLines();
 
 Answer AnswerFor(const std::string& requestLine) {
   const std::size_t at = requestLine.find("id=");
@@ -41,8 +48,8 @@ Answer AnswerFor(const std::string& requestLine) {
   const auto startsWith = [&](const char* prefix) { return id.rfind(prefix, 0) == 0; };
   if (startsWith("status500")) return {500, R"({"code": 500, "error": "server error"})"};
   if (startsWith("nonjson")) return {200, "<html>switches</html>"};
-  if (startsWith("bigheader")) return {200, "{}", "X-Filler: " + std::string(kTenMegabytes, 'x') + "\r\n"};
-  if (startsWith("manyheaders")) return {200, "{}", ManyHeaderLines()};
+  if (startsWith("bigheader")) return {200, "{}", kOneBigHeaderLine};
+  if (startsWith("manyheaders")) return {200, "{}", kManyHeaderLines};
   if (startsWith("big")) return {200, std::string(1 << 20, ' ')};
   if (startsWith("norate"))
     return {200, R"({"code": 0, "data": {"id": "7", "switch": "1", "is_free": 1}, "error": ""})"};
