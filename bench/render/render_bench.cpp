@@ -13,6 +13,7 @@
 #include "crowd/soldier.h"
 #include "game/game_renderer.h"
 #include "game/render/level_scene.h"
+#include "platform/render/edge_smoothing_pass.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/png_file.h"
 #include "platform/render/shader_program.h"
@@ -77,6 +78,60 @@ void BM_DrawLevelFrame(benchmark::State& state) {
   if (const char* path = std::getenv("TC_BENCH_FRAME_PNG")) engine::SavePng(surface->ReadPixels(), path);
 }
 BENCHMARK(BM_DrawLevelFrame)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The edge-smoothing pass alone, over the scene of the level frame above (drawn once without
+// anti-aliasing or UI), into a plain frame buffer of its size.
+void BM_SmoothLevelFrame(benchmark::State& state) {
+  engine::GlSurfaceSettings settings;
+  settings.videoDriver = "offscreen";
+  settings.antiAliasing = engine::AntiAliasing::Off;
+  std::string error;
+  auto surface = engine::GlSurface::Create(settings, &error);
+  if (!surface) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::Texture picture;
+  {
+    const auto scene = LevelWithCrowd(static_cast<int>(state.range(0)));
+    tc::GameRenderer game(*surface, scene->world().resources());
+    game.scene().uiSource = nullptr;
+    game.scene().Draw(scene->world());
+    picture = surface->ReadPixels();
+  }
+  auto pass = engine::EdgeSmoothingPass::Build(surface->api(), &error);
+  if (!pass) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  GLuint frame = 0, frameBuffer = 0, target = 0, targetColor = 0;
+  glGenTextures(1, &frame);
+  glBindTexture(GL_TEXTURE_2D, frame);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &frameBuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
+  glGenRenderbuffers(1, &targetColor);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, picture.width, picture.height);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+  for (auto _ : state) {
+    pass->Draw(frameBuffer, frame, target, {picture.width, picture.height});
+    glFinish();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteRenderbuffers(1, &targetColor);
+  glDeleteTextures(1, &frame);
+}
+BENCHMARK(BM_SmoothLevelFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The floor under BM_DrawLevelFrame: as many triangles as its scene draws, in one call with a
 // constant colour, depth on, on the same kind of surface (so with the same edge smoothing), as a

@@ -9,25 +9,34 @@
 
 namespace engine {
 
-// One full-screen pass that smooths a frame's edges: where the brightness of a pixel's corners
-// differs enough, it blends along the edge's direction; flat areas are copied as they are. Reads
-// a frame's colour texture and writes into the bound frame buffer of the same size.
+// One pass that smooths a frame's edges: where the brightness of a pixel's corners differs
+// enough, it blends along the edge's direction; flat areas stay as they are. A software
+// rasteriser shades every pixel a draw covers, whatever the shader's branches, so the frame is
+// copied first and only the tiles of it that hold an edge are drawn again.
 class EdgeSmoothingPass {
  public:
-  // nullptr with the compiler's log in error when its shader fails.
+  // nullptr with the compiler's log in error when a shader fails.
   static std::unique_ptr<EdgeSmoothingPass> Build(GlApi api, std::string* error);
   ~EdgeSmoothingPass();
   EdgeSmoothingPass(const EdgeSmoothingPass&) = delete;
   EdgeSmoothingPass& operator=(const EdgeSmoothingPass&) = delete;
 
-  void Draw(unsigned frameTexture, glm::ivec2 size) const;
+  // Writes the frame (a frame buffer and its colour texture) smoothed into the target frame
+  // buffer of the same size, which is left bound.
+  void Draw(unsigned frameBuffer, unsigned frameTexture, unsigned target, glm::ivec2 size);
 
  private:
-  explicit EdgeSmoothingPass(std::unique_ptr<ShaderProgram> program);
+  EdgeSmoothingPass(GlApi api, std::unique_ptr<ShaderProgram> finder, std::unique_ptr<ShaderProgram> smoother);
+  void MakeTiles(glm::ivec2 size);
+  void FreeTiles();
 
-  std::unique_ptr<ShaderProgram> program_;
-  int texel_ = -1, frame_ = -1;
+  GlApi api_;
+  std::unique_ptr<ShaderProgram> finder_, smoother_;
+  int finderFrame_ = -1, smootherFrame_ = -1, smootherTexel_ = -1, smootherTiles_ = -1, smootherFrameSize_ = -1;
   unsigned vertexArray_ = 0;
+  // One texel a tile of the frame: whether it may hold an edge.
+  glm::ivec2 frameSize_{0}, tileCount_{0};
+  unsigned tileFbo_ = 0, tileTexture_ = 0;
 };
 
 }  // namespace engine

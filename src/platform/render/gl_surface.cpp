@@ -68,15 +68,16 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Log(std::string("video: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer);
   surface->antiAliasing_ = ChooseAntiAliasing(settings.antiAliasing, renderer);
-  Log("video: anti-aliasing " + std::string(AntiAliasingName(surface->antiAliasing_)));
   if (surface->antiAliasing_ == AntiAliasing::PostProcess) {
     std::string log;
     surface->smoothing_ = EdgeSmoothingPass::Build(surface->api_, &log);
+    // Edges drawn as they are beat no picture at all.
     if (!surface->smoothing_) {
-      Report(error, "video: " + log);
-      return nullptr;
+      LogError("video: " + log + "; edges are not smoothed");
+      surface->antiAliasing_ = AntiAliasing::Off;
     }
   }
+  Log("video: anti-aliasing " + std::string(AntiAliasingName(surface->antiAliasing_)));
   return surface;
 }
 
@@ -127,8 +128,7 @@ void GlSurface::EndFrame() {
 void GlSurface::Resolve() const {
   if (resolved_ || !resolvedFbo_) return;
   if (antiAliasing_ == AntiAliasing::PostProcess) {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
-    smoothing_->Draw(frameColor_, frameSize_);
+    smoothing_->Draw(frameFbo_, frameColor_, resolvedFbo_, frameSize_);
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo_);
