@@ -204,4 +204,16 @@ TEST_F(EditorEnding, EscapeWarnsOfTheUnsavedEditAndEscapeAgainLeavesKeepingIt) {
   ExpectTheEditKeptAndTheSourceUntouched(ReadText(log));
 }
 
+// Closing the window is asked as Escape is, and a second close leaves however late it comes.
+TEST_F(EditorEnding, ClosingTheWindowWarnsOfTheUnsavedEditAndASecondCloseLeavesKeepingIt) {
+  if (!tc_test::CanDriveWindows()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const fs::path log = folder / "log.txt";
+  const std::string close = std::string(TC_CLOSE_WINDOW_BINARY) + " \"$w\"\n";
+  const std::string lines = close + WaitForLog(log, "editor: unsaved edits: Ctrl+S saves, Escape again leaves") +
+                            "sleep 3.5\n" + "kill -0 $editor || { echo 'the first close left'; exit 8; }\n" + close +
+                            kGoneWithinTwoSeconds;
+  EXPECT_EQ(RunAfterAnEdit(lines, log), 0);
+  ExpectTheEditKeptAndTheSourceUntouched(ReadText(log));
+}
+
 }  // namespace

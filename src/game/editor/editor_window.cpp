@@ -161,7 +161,8 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
       if (playing || input.pointerHeld() || input.pointerWentDown() || input.pointerWentUp() || input.AnyKeyActive())
         lastBusy = now();
       const bool r = input.KeyWentDown(engine::Key::R) && !input.KeyWentDownWith(engine::Key::R, engine::Key::Control);
-      // Escape while playing first ends the play, so that a warning shows on the editor's own line.
+      // Escape while playing (or a close) first ends the play, so that a warning shows on the
+      // editor's own line.
       const bool escape = input.KeyWentDown(engine::Key::Escape);
       if (playing) {
         if (input.pointerWentDown()) pressedInGame = gameWasOn;
@@ -197,7 +198,12 @@ int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream
     };
     try {
       app->Run({.afterFrame = afterFrame,
-                .closeAsked = [&] { return mayLeave(LeaveGuard::Ask::Close); },
+                .closeAsked =
+                    [&] {
+                      lastBusy = now();
+                      if (playing) stopPlaying();
+                      return mayLeave(LeaveGuard::Ask::Close);
+                    },
                 .idle = [&] { return !playing && now() - lastBusy >= kSettle; }});
     } catch (...) {
       keepUnsaved();
