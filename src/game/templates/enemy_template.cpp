@@ -66,7 +66,7 @@ void BuildEnemyTemplate(engine::GameObject& root) {
   look.transform().SetLocalScale(glm::vec3(values.modelScale));
   // Scaled about its centre, the figure is lifted back onto its feet.
   look.transform().SetLocalPosition({0.0f, -engine::kFigureFeetY * (values.modelScale - 1.0f), 0.0f});
-  AddFigureLook(look, EnemyFigureMesh(), values.color, values.helmetColor);
+  AddFigureLook(look, EnemyFigure(), values.color, values.helmetColor);
   auto& animator = look.AddComponent<engine::Animator>();
   auto& flash = look.AddComponent<HitFlash>();
   AddBlobShadow(root, 0.24f, values.height * 0.5f);

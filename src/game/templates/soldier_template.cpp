@@ -67,7 +67,7 @@ void BuildSoldierTemplate(engine::GameObject& root) {
   // soldier looks where it runs.
   model.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
   auto& animator = model.AddComponent<engine::Animator>();
-  AddFigureLook(model, SoldierFigureMesh(), kBodyColor, kFaceColor);
+  AddFigureLook(model, SoldierFigure(), kBodyColor, kFaceColor);
   model.AddComponent<LandingSquash>();
   auto& flash = model.AddComponent<HitFlash>();
   AddBlobShadow(root, 0.17f, kBodyHeight * 0.5f);

@@ -2,7 +2,6 @@
 
 #include "platform/render/gl.h"
 
-#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -24,13 +23,12 @@ std::unique_ptr<ShaderProgram> MustBuild(GlApi api, std::string_view name, const
 // A lit program and where its uniforms live (-1 for one it does not use).
 struct LitProgram {
   std::unique_ptr<ShaderProgram> program;
-  int viewProjection, time, lightDirection, lightColor, ambient, cameraPosition, fogColor, fogRange, viewRays;
+  int viewProjection, lightDirection, lightColor, ambient, cameraPosition, fogColor, fogRange, viewRays;
   std::uint64_t uniformsSetFor = 0;  // the scene draw its frame's uniforms were last set for
 
   explicit LitProgram(std::unique_ptr<ShaderProgram> built)
       : program(std::move(built)),
         viewProjection(program->Location("uViewProjection")),
-        time(program->Location("uTime")),
         lightDirection(program->Location("uLightDirection")),
         lightColor(program->Location("uLightColor")),
         ambient(program->Location("uAmbient")),
@@ -226,7 +224,6 @@ const ShaderProgram& GlBackend::UseProgramFor(const DrawBatch& batch, const Scen
   if (lit.uniformsSetFor != sceneDraws_) {
     lit.uniformsSetFor = sceneDraws_;
     glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform1f(lit.time, static_cast<float>(std::fmod(frame.time, 1000.0)));
     glUniform3fv(lit.lightDirection, 1, glm::value_ptr(look.lightDirection));
     glUniform3fv(lit.lightColor, 1, glm::value_ptr(look.lightColor));
     glUniform1f(lit.ambient, look.ambient);

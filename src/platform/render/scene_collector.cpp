@@ -10,6 +10,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
+#include "platform/render/figure_pose.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -153,6 +154,8 @@ void SceneCollector::Collect(World& world, glm::ivec2 screenSize, const SceneLoo
   const Camera* camera = Camera::Main(world);
   if (!camera) return;
   look_ = &look;
+  std::swap(farBefore_, farNow_);
+  farNow_.clear();
   frame.hasCamera = true;
   const glm::mat4 projection = camera->projectionMatrix();
   frame.viewProjection = projection * camera->worldToCameraMatrix();
@@ -194,6 +197,19 @@ const SceneCollector::Bounds* SceneCollector::BoundsOf(const std::shared_ptr<Mes
     for (const glm::vec3& p : mesh->vertices) {
       bounds.low = glm::min(bounds.low, p);
       bounds.high = glm::max(bounds.high, p);
+    }
+    // A limb swinging about its joint stays within the circle through it round the joint.
+    bounds.swungLow = bounds.low;
+    bounds.swungHigh = bounds.high;
+    const bool tagged = mesh->uv.size() == mesh->vertices.size();
+    for (size_t i = 0; tagged && i < mesh->vertices.size(); ++i) {
+      const float part = std::round(mesh->uv[i].x);
+      if (part < FigurePart::kLeftArm || part > FigurePart::kRightLeg) continue;
+      const glm::vec3 joint(0.0f, part < FigurePart::kLeftLeg ? kFigureShoulderY : kFigureHipY, 0.0f);
+      const glm::vec3 p = mesh->vertices[i];
+      const float r = glm::length(glm::vec2(p.y - joint.y, p.z - joint.z));
+      bounds.swungLow = glm::min(bounds.swungLow, glm::vec3(p.x, joint.y - r, joint.z - r));
+      bounds.swungHigh = glm::max(bounds.swungHigh, glm::vec3(p.x, joint.y + r, joint.z + r));
     }
   }
   return &bounds;
@@ -250,36 +266,59 @@ void SceneCollector::CollectObject(const GameObject& object, const glm::mat4& pa
         break;
     }
   }
-  if (filter && meshRenderer) {
-    const Bounds* bounds = BoundsOf(filter->mesh);
-    // Every mesh met goes on the frame's list, seen or not, so that the GPU's copy follows it
-    // and one that comes into view later is ready.
-    const std::uint32_t mesh = bounds ? MeshIndex(filter->mesh, frame) : 0;
-    if (bounds && MayBeVisible(frame.viewProjection * matrix, bounds->low, bounds->high)) {
-      const Material& material = *meshRenderer->material;
-      DrawInstance instance{.model = matrix, .color = material.color};
-      const bool twoTone = material.HasProperty("_SecondColor");
-      instance.color2 = glm::vec4(twoTone ? glm::vec3(material.GetVector("_SecondColor")) : glm::vec3(material.color),
-                                  material.GetFloat("_Glow"));
-      instance.params.z = (twoTone ? SceneShaders::kTwoToneFlag : 0.0f) + (animator ? SceneShaders::kFigureFlag : 0.0f);
-      instance.params.w = material.GetFloat("_GradientDepth");
-      if (animator) {
-        instance.params.x = animator->GetFloat("Motion");
-        instance.params.y = Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f;
-      }
-      const bool transparent = material.color.a < 0.999f;
-      const Reach reach = ReachOfBox(matrix, bounds->low, bounds->high, frame.cameraPosition);
-      DrawItem item{.pass = transparent ? DrawPass::Transparent : DrawPass::Opaque,
-                    .mesh = mesh,
-                    .instance = static_cast<std::uint32_t>(unsorted_.size()),
-                    .depth = reach.nearest,
-                    .hazed = reach.farthest > look_->fogRange.x};
-      if (transparent) item.key = PassKey(DrawPass::Transparent) | DepthKey(item.depth, true) << 16;
-      unsorted_.push_back(instance);
-      frame.items.push_back(item);
-    }
-  }
+  if (filter && meshRenderer) AddMesh(*filter, *meshRenderer, animator, object, matrix, frame);
   for (const Transform* child : object.transform().children()) CollectObject(child->gameObject(), matrix, frame);
+}
+
+const std::shared_ptr<Mesh>& SceneCollector::ShownMesh(const MeshFilter& filter, glm::vec3 at, SceneFrame& frame) {
+  if (!filter.farMesh) return filter.mesh;
+  // Every mesh met goes on the frame's list, seen or not: both are ready on the GPU before the
+  // object first takes either.
+  for (const auto* mesh : {&filter.mesh, &filter.farMesh})
+    if (BoundsOf(*mesh)) MeshIndex(*mesh, frame);
+  const float from = filter.farDistance * (farBefore_.contains(&filter) ? MeshFilter::kNearAgain : 1.0f);
+  if (glm::distance(at, frame.cameraPosition) < from) return filter.mesh;
+  farNow_.insert(&filter);
+  return filter.farMesh;
+}
+
+void SceneCollector::AddMesh(const MeshFilter& filter, const MeshRenderer& renderer, const Animator* animator,
+                             const GameObject& object, const glm::mat4& matrix, SceneFrame& frame) {
+  const std::shared_ptr<Mesh>& shown = ShownMesh(filter, glm::vec3(matrix[3]), frame);
+  const Bounds* bounds = BoundsOf(shown);
+  if (!bounds) return;
+  // Every mesh met goes on the frame's list, seen or not, so that the GPU's copy follows it and
+  // one that comes into view later is ready.
+  const std::uint32_t mesh = MeshIndex(shown, frame);
+  DrawInstance instance{.model = matrix};
+  glm::vec3 low = bounds->low, high = bounds->high;
+  if (animator) {
+    const FigurePose pose =
+        PoseFigure(animator->GetFloat("Motion"), Hash01(object.ref().slot(), object.ref().generation()) * 6.2831853f, frame.time);
+    instance.model = matrix * pose.body;
+    instance.params.x = pose.armSwing;
+    instance.params.y = pose.legSwing;
+    low = bounds->swungLow;
+    high = bounds->swungHigh;
+  }
+  if (!MayBeVisible(frame.viewProjection * instance.model, low, high)) return;
+  const Material& material = *renderer.material;
+  instance.color = material.color;
+  const bool twoTone = material.HasProperty("_SecondColor");
+  instance.color2 = glm::vec4(twoTone ? glm::vec3(material.GetVector("_SecondColor")) : glm::vec3(material.color),
+                              material.GetFloat("_Glow"));
+  instance.params.z = (twoTone ? SceneShaders::kTwoToneFlag : 0.0f) + (animator ? SceneShaders::kFigureFlag : 0.0f);
+  instance.params.w = material.GetFloat("_GradientDepth");
+  const bool transparent = material.color.a < 0.999f;
+  const Reach reach = ReachOfBox(instance.model, low, high, frame.cameraPosition);
+  DrawItem item{.pass = transparent ? DrawPass::Transparent : DrawPass::Opaque,
+                .mesh = mesh,
+                .instance = static_cast<std::uint32_t>(unsorted_.size()),
+                .depth = reach.nearest,
+                .hazed = reach.farthest > look_->fogRange.x};
+  if (transparent) item.key = PassKey(DrawPass::Transparent) | DepthKey(item.depth, true) << 16;
+  unsorted_.push_back(instance);
+  frame.items.push_back(item);
 }
 
 void SceneCollector::AddSprite(const SpriteRenderer& sprite, const glm::mat4& matrix, SceneFrame& frame) {
@@ -391,8 +430,11 @@ void SceneCollector::SortAndBatch(SceneFrame& frame) {
   // test before they are shaded; equal meshes stay together.
   for (const DrawItem& item : frame.items)
     if (item.pass == DrawPass::Opaque) meshDepth_[item.mesh] = std::min(meshDepth_[item.mesh], item.depth);
+  // A mesh's instances that reach the fog follow its others as a run of their own: the haze is
+  // shaded only where it shows.
   for (DrawItem& item : frame.items)
-    if (item.pass == DrawPass::Opaque) item.key = DepthKey(meshDepth_[item.mesh], false) << 20 | (item.mesh & 0xFFFFF);
+    if (item.pass == DrawPass::Opaque)
+      item.key = DepthKey(meshDepth_[item.mesh], false) << 21 | static_cast<std::uint64_t>(item.hazed) << 20 | (item.mesh & 0xFFFFF);
   std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 
   frame.instances.reserve(frame.items.size());
@@ -410,11 +452,8 @@ void SceneCollector::SortAndBatch(SceneFrame& frame) {
                     .hazed = head.hazed};
     size_t end = begin + 1;
     while (end < frame.items.size() && frame.items[end].pass == head.pass && frame.items[end].mesh == head.mesh &&
-           frame.items[end].picture == head.picture) {
-      // Not inside the || : once the batch is hazed the step would be skipped and never end.
-      batch.hazed = batch.hazed || frame.items[end].hazed;
+           frame.items[end].picture == head.picture && frame.items[end].hazed == head.hazed)
       ++end;
-    }
     const Mesh& mesh = *frame.meshes[head.mesh];
     batch.count = static_cast<std::uint32_t>(end - begin);
     batch.flatFaces = mesh.normals.size() != mesh.vertices.size();

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <glm/glm.hpp>
 
@@ -14,7 +15,10 @@
 
 namespace engine {
 
+class Animator;
 class BlobShadow;
+class MeshFilter;
+class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class TextMesh;
@@ -23,12 +27,14 @@ class TextMesh;
 // (MeshRenderer with its MeshFilter, SpriteRenderer, TextMesh, ParticleSystem, BlobShadow) into a
 // flat list of draw items, sorts it (opaque runs front to back by their nearest instance with
 // equal meshes together, then the blob shadows, then transparent things back to front) and cuts
-// it into batches that share a mesh and a picture. Things wholly outside the view are left out.
+// it into batches that share a mesh, a picture and the haze. Things wholly outside the view are
+// left out.
 //
 // Materials give the colour and these optional parameters: vector "_SecondColor" (faces built
 // with MeshTag::secondColor), float "_Glow" (0..1, light of its own), float "_GradientDepth" (the
 // colour darkens to the second colour that far below the mesh's y = 0). An Animator on the
-// renderer's object moves a figure mesh by its "Motion" (see FigurePart).
+// renderer's object poses a figure mesh by its "Motion" (see FigurePose). A filter's far mesh is
+// drawn instead of its mesh for an object far enough from the camera.
 class SceneCollector {
  public:
   SceneCollector();
@@ -49,9 +55,14 @@ class SceneCollector {
     std::weak_ptr<Mesh> mesh;
     std::uint64_t version = 0;
     glm::vec3 low{0.0f}, high{0.0f};
+    glm::vec3 swungLow{0.0f}, swungHigh{0.0f};  // with a figure's limbs swung any way
   };
 
   void CollectObject(const GameObject& object, const glm::mat4& parentMatrix, SceneFrame& frame);
+  // The filter's mesh or, from its distance on, its far one.
+  const std::shared_ptr<Mesh>& ShownMesh(const MeshFilter& filter, glm::vec3 at, SceneFrame& frame);
+  void AddMesh(const MeshFilter& filter, const MeshRenderer& renderer, const Animator* animator, const GameObject& object,
+               const glm::mat4& matrix, SceneFrame& frame);
   Drawn KindOf(const Component& component);
   const Bounds* BoundsOf(const std::shared_ptr<Mesh>& mesh);
   std::uint32_t MeshIndex(const std::shared_ptr<Mesh>& mesh, SceneFrame& frame);
@@ -77,6 +88,8 @@ class SceneCollector {
   std::unordered_map<const Texture*, std::int32_t> pictureIndex_;
   std::vector<float> meshDepth_;
   std::vector<DrawInstance> unsorted_;
+  // The filters whose far mesh was shown in the last frame, and in this one.
+  std::unordered_set<const MeshFilter*> farBefore_, farNow_;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ struct DrawItem {
   bool hazed = false;  // some of it lies where the fog starts
 };
 
-// A run of sorted items that share a pass, a mesh and a picture: one instanced draw of
+// A run of sorted items that share a pass, a mesh, a picture and the haze: one instanced draw of
 // instances [first, first + count).
 struct DrawBatch {
   DrawPass pass = DrawPass::Opaque;
@@ -58,7 +58,7 @@ struct DrawBatch {
   std::int32_t picture = -1;
   std::uint32_t first = 0;
   std::uint32_t count = 0;
-  bool hazed = false;      // some instance reaches the fog
+  bool hazed = false;      // its instances reach the fog (a run splits where they start to)
   bool flatFaces = false;  // the mesh has no normals of its own (see FlatFaceMesh)
   bool cullBack = false;   // an opaque closed solid: its far sides never show
 };

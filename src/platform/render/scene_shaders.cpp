@@ -17,7 +17,6 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iColor2;
 layout(location = 9) in vec4 iParams;
 uniform mat4 uViewProjection;
-uniform float uTime;
 )";
 
 // Light is worked out per vertex, so the fragments of the many small figures only mix colours.
@@ -32,7 +31,6 @@ std::string LitVertex(bool flatFaces) {
   std::string source = kInstanceInputs;
   source += "const float kShoulderY = " + std::to_string(kFigureShoulderY) + ";\n";
   source += "const float kHipY = " + std::to_string(kFigureHipY) + ";\n";
-  source += "const float kFeetY = " + std::to_string(kFigureFeetY) + ";\n";
   source += flatFaces ? "const bool kFlatFaces = true;\n" : "const bool kFlatFaces = false;\n";
   source += LightVarying(flatFaces, "out");
   source += R"(
@@ -42,39 +40,25 @@ uniform float uAmbient;
 uniform vec3 uCameraPosition;
 out vec4 vColor;
 
-mat3 RotateX(float a) {
-  float c = cos(a), s = sin(a);
-  return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
-}
-
-// Swings a limb about its joint.
-void Swing(inout vec3 p, inout vec3 n, float jointY, float angle) {
-  mat3 r = RotateX(angle);
-  p = r * (p - vec3(0.0, jointY, 0.0)) + vec3(0.0, jointY, 0.0);
-  n = r * n;
-}
-
 void main() {
   vec3 p = aPosition;
   vec3 n = aNormal;
   float flags = iParams.z;
   bool figure = mod(flags, 2.0) >= 1.0;
   bool twoTone = mod(floor(flags / 2.0), 2.0) >= 1.0;
-  if (figure) {
-    float motion = clamp(iParams.x, 0.0, 1.0);
-    float phase = uTime * 13.0 + iParams.y;
-    float swing = sin(phase) * motion;
-    float part = floor(aUv.x + 0.5);
-    if (part == 2.0) Swing(p, n, kShoulderY, swing * 1.1);
-    if (part == 3.0) Swing(p, n, kShoulderY, -swing * 1.1);
-    if (part == 4.0) Swing(p, n, kHipY, -swing * 0.9);
-    if (part == 5.0) Swing(p, n, kHipY, swing * 0.9);
-    // A run bobs twice a stride and leans into it (the face looks along -z); standing breathes.
-    float idle = 1.0 - motion;
-    p.y += abs(sin(phase)) * 0.05 * motion + (0.5 + 0.5 * sin(uTime * 3.0 + iParams.y)) * 0.015 * idle;
-    mat3 lean = RotateX(-0.3 * motion);
-    p = lean * (p - vec3(0.0, kFeetY, 0.0)) + vec3(0.0, kFeetY, 0.0);
-    n = lean * n;
+  float part = floor(aUv.x + 0.5);
+  if (figure && part >= 2.0) {
+    // A limb swings about its joint by its pose's angle (its sine given; the angle stays within a
+    // quarter turn, so the cosine is the positive root). The right arm and the left leg go the
+    // other way.
+    bool arm = part < 4.0;
+    float s = arm ? iParams.x : iParams.y;
+    if (part == 3.0 || part == 4.0) s = -s;
+    float c = sqrt(1.0 - s * s);
+    vec3 joint = vec3(0.0, arm ? kShoulderY : kHipY, 0.0);
+    vec3 q = p - joint;
+    p = joint + vec3(q.x, c * q.y - s * q.z, s * q.y + c * q.z);
+    n = vec3(n.x, c * n.y - s * n.z, s * n.y + c * n.z);
   }
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(p, 1.0);

@@ -7,11 +7,12 @@ namespace engine {
 //
 // Instanced passes read per-vertex attributes 0 position, 1 normal, 2 texture coordinates and
 // per-instance attributes 3..6 the model matrix's columns, 7 the colour, 8 the second colour (its
-// alpha: glow), 9 parameters (x: Motion, y: phase, z: flags, w: gradient depth).
+// alpha: glow), 9 parameters (x, y: a figure's arm and leg swings as FigurePose gives them, z: flags,
+// w: gradient depth).
 namespace SceneShaders {
 
 // Instance flags in parameter z.
-inline constexpr float kFigureFlag = 1.0f;  // arms, legs and body move with Motion
+inline constexpr float kFigureFlag = 1.0f;  // arms and legs swing by parameters x and y
 inline constexpr float kTwoToneFlag = 2.0f;  // parts tagged with v = 1 take the second colour
 
 // Lit by the sun and the sky; flatFaces: for a mesh laid out by FlatFaceMesh. The fragments are

@@ -3,12 +3,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/world.h"
+#include "platform/render/animator.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/scene_collector.h"
+#include "platform/render/scene_shaders.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -112,16 +114,55 @@ TEST_F(SceneCollectorTest, OnlyRunsThatReachTheFogAreHazedAndAMovedMeshIsMeasure
   EXPECT_EQ(f.meshes[f.batches[1].mesh], nearBox);
 }
 
-// A run of one mesh from near to past the fog's start, as a row of trees along a level: one batch,
-// hazed, and the run ends after its last item however many are hazed.
-TEST_F(SceneCollectorTest, ARunThatReachesTheFogPartWayIsOneHazedBatch) {
+// A run of one mesh from near to past the fog's start, as a row of trees along a level: the near
+// ones are drawn without the haze, the far ones as a run of their own with it.
+TEST_F(SceneCollectorTest, ARunThatReachesTheFogPartWayIsHazedOnlyWhereItDoes) {
   const auto tree = engine::MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(1.0f)).Build();
-  for (const float z : {10.0f, look.fogRange.x + 2.0f, look.fogRange.x + 6.0f, look.fogRange.x + 9.0f})
+  for (const float z : {look.fogRange.x + 6.0f, 10.0f, look.fogRange.x + 2.0f, 12.0f, look.fogRange.x + 9.0f})
     AddMesh(tree, {0, 0, z}, red);
   const engine::SceneFrame& f = Collect();
+  ASSERT_EQ(f.batches.size(), 2u);
+  EXPECT_FALSE(f.batches[0].hazed);
+  EXPECT_EQ(f.batches[0].count, 2u);
+  EXPECT_TRUE(f.batches[1].hazed);
+  EXPECT_EQ(f.batches[1].count, 3u);
+}
+
+// A filter's far mesh from its distance on; back to the near one only a tenth nearer, so that a
+// figure at the edge does not flicker. Both meshes are on the frame's list either way.
+TEST_F(SceneCollectorTest, AFarMeshShowsFromItsDistanceOnUntilTheObjectComesWellWithin) {
+  const auto nearMesh = engine::MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(1.0f)).Build();
+  const auto farMesh = engine::MeshBuilder().Box(glm::vec3(0.0f), glm::vec3(1.0f)).Build();
+  engine::GameObject& thing = AddMesh(nearMesh, {0, 0, 10}, red);
+  auto& filter = *thing.GetComponent<engine::MeshFilter>();
+  filter.farMesh = farMesh;
+  filter.farDistance = 20.0f;
+  const struct {
+    float z;
+    bool far;
+  } steps[] = {{10.0f, false}, {19.5f, false}, {20.0f, true}, {18.5f, true}, {30.0f, true}, {17.9f, false}, {19.5f, false}};
+  for (const auto& step : steps) {
+    thing.transform().SetPosition({0, 0, step.z});
+    const engine::SceneFrame& f = Collect();
+    ASSERT_EQ(f.batches.size(), 1u);
+    EXPECT_EQ(f.meshes[f.batches[0].mesh], step.far ? farMesh : nearMesh) << "at " << step.z;
+    EXPECT_EQ(f.meshes.size(), 2u);
+  }
+}
+
+// A figure's limbs swing about their joints: one whose long arm could swing into the view is
+// sent, though it stands just behind the camera; without an Animator it would not move and is not.
+TEST_F(SceneCollectorTest, AFigureIsSentWhenASwingCouldBringALimbIntoView) {
+  const auto figure = engine::MeshBuilder()
+                          .Box({0.0f, 0.0f, 0.0f}, glm::vec3(0.2f))
+                          .Box({0.0f, engine::kFigureShoulderY - 0.5f, 0.0f}, {0.1f, 1.0f, 0.1f}, {engine::FigurePart::kLeftArm})
+                          .Build();
+  AddMesh(figure, {0, 0, -0.6f}, red).AddComponent<engine::Animator>();
+  AddMesh(figure, {0, 0, -0.6f}, red);
+  const engine::SceneFrame& f = Collect();
   ASSERT_EQ(f.batches.size(), 1u);
-  EXPECT_EQ(f.batches[0].count, 4u);
-  EXPECT_TRUE(f.batches[0].hazed);
+  EXPECT_EQ(f.batches[0].count, 1u);
+  EXPECT_EQ(f.instances[0].params.z, engine::SceneShaders::kFigureFlag);
 }
 
 TEST_F(SceneCollectorTest, SpritesBatchByPictureAndWithoutACameraNothingIsCollected) {
