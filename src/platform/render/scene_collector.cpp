@@ -364,6 +364,7 @@ void SceneCollector::AddParticles(const ParticleSystem& particles, const glm::ma
     const glm::vec3 at = origin + velocity * t - glm::vec3(0.0f, 0.5f * particles.gravity * t * t, 0.0f);
     const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), t * 7.0f + angle, glm::vec3(0.3f, 1.0f, 0.2f)),
                                        glm::vec3(particles.size * shrink));
+    if (!MayBeVisible(frame.viewProjection * model, glm::vec3(-0.5f), glm::vec3(0.5f))) continue;
     const glm::vec4 color = particles.multicolor ? glm::vec4(Hue(Hash01(seed, n + 977)), 1.0f) : particles.color;
     const float depth = glm::distance(at, frame.cameraPosition);
     frame.items.push_back({.pass = DrawPass::Opaque,

@@ -9,6 +9,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/scene_collector.h"
 #include "platform/render/scene_shaders.h"
 #include "platform/render/sprite_renderer.h"
@@ -94,6 +95,13 @@ TEST_F(SceneCollectorTest, WhatLiesOutsideTheViewOrHasNoTrianglesIsNotSent) {
   EXPECT_EQ(f.batches[0].count, 1u);
   EXPECT_EQ(f.meshes.size(), 1u);  // met, so its GPU copy keeps up while out of view
   EXPECT_TRUE(f.skyInView);  // looking level, the upper half is sky
+  // A splash far to the right: none of its cubes.
+  engine::GameObject& splash = world.CreateObject("Splash");
+  splash.transform().SetPosition({40, 0, 10});
+  splash.AddComponent<engine::ParticleSystem>().Play();
+  Collect();
+  ASSERT_EQ(f.batches.size(), 1u);
+  EXPECT_EQ(f.batches[0].count, 1u);
 }
 
 TEST_F(SceneCollectorTest, OnlyRunsThatReachTheFogAreHazedAndAMovedMeshIsMeasuredAgain) {
