@@ -201,6 +201,7 @@ bool App::Frame() {
     events_->screenshotRequested = false;
     SaveScreenshot();
   }
+  if (FrameRenderer* renderer = world_.renderer()) renderer->FrameShown();
   // The back key has reached the native layer's quit request during the step; nothing on the
   // desktop answers it, so the app closes itself.
   return !(closeRequested_ || (settings_.backKeyCloses && BackKeyWentDown()) || TimeIsUp());

@@ -60,6 +60,8 @@ class FrameRenderer {
  public:
   virtual ~FrameRenderer() = default;
   virtual void Draw(World& world) = 0;
+  // The frame drawn last is on the screen: time for work that need not hold it up.
+  virtual void FrameShown() {}
 };
 
 // The engine: every object, the frame loop, scenes, templates, time, input, preferences and the
@@ -189,6 +191,7 @@ class World {
   void SetPhysics(PhysicsSimulation* physics) { physics_ = physics; }
   PhysicsSimulation* physics() const { return physics_; }
   void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  FrameRenderer* renderer() const { return renderer_; }
   void SetNativePump(std::function<void()> pump) { nativePump_ = std::move(pump); }
 
   // Number of live objects (tests and diagnostics).

@@ -159,7 +159,6 @@ void GlBackend::BeginFrame(glm::ivec2 size, glm::vec3 clearColor) {
 }
 
 void GlBackend::EndFrame() {
-  warmUpDue_ = false;
   surface_.EndFrame();
   meshes_.FreeUnused();
   textures_.FreeUnused();
@@ -167,7 +166,6 @@ void GlBackend::EndFrame() {
 
 void GlBackend::DrawScene(const SceneFrame& frame, const SceneLook& look) {
   DrawSceneParts(frame, look);
-  if (warmUpDue_) DrawSceneParts(WarmUp().scene(), look);
   surface_.EndScene();
 }
 
@@ -179,9 +177,20 @@ void GlBackend::DrawSceneParts(const SceneFrame& frame, const SceneLook& look) {
   DrawText(frame);
 }
 
-void GlBackend::DrawUi(const UiDrawList& list, glm::ivec2 size) {
-  drawCalls_ += ui_.Draw(list, size, textures_);
-  if (warmUpDue_) ui_.Draw(WarmUp().ui(), size, textures_);
+void GlBackend::DrawUi(const UiDrawList& list, glm::ivec2 size) { drawCalls_ += ui_.Draw(list, size, textures_); }
+
+void GlBackend::FrameShown() {
+  // After the load frame is on the screen, so that the first frame shows no later for it; into
+  // the frame buffers the scene and the UI are drawn into, since the shaders are compiled for them.
+  if (!warmUpDue_) return;
+  warmUpDue_ = false;
+  const int drawCalls = drawCalls_;
+  surface_.BindSceneTarget();
+  DrawSceneParts(WarmUp().scene(), SceneLook{});
+  surface_.BindUiTarget();
+  ui_.Draw(WarmUp().ui(), surface_.frameSize(), textures_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawCalls_ = drawCalls;
 }
 
 const WarmUpFrame& GlBackend::WarmUp() {

@@ -31,6 +31,7 @@ class GlBackend final : public RenderBackend {
   bool RegisterUiShader(const std::string& materialName, const std::string& fragmentSource,
                         std::string* error) override;
   void WarmUpNextFrame() override { warmUpDue_ = true; }
+  void FrameShown() override;
   int drawCalls() const override { return drawCalls_; }
   std::uint64_t programsBuilt() const override;
   std::uint64_t meshUploads() const override { return meshes_.uploadCount(); }

@@ -125,6 +125,18 @@ void GlSurface::EndFrame() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlSurface::BindSceneTarget() {
+  MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+  glViewport(0, 0, frameSize_.x, frameSize_.y);
+}
+
+void GlSurface::BindUiTarget() {
+  MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, antiAliasing_ == AntiAliasing::PostProcess ? resolvedFbo_ : frameFbo_);
+  glViewport(0, 0, frameSize_.x, frameSize_.y);
+}
+
 void GlSurface::Resolve() const {
   if (resolved_ || !resolvedFbo_) return;
   if (antiAliasing_ == AntiAliasing::PostProcess) {

@@ -70,6 +70,10 @@ class GlSurface {
   void EndScene();
   // Ends the frame drawn since BeginFrame (finishing it waits for ReadPixels or Present).
   void EndFrame();
+  // Bind the frame buffer the scene, or the UI over it, is drawn into, without starting a frame
+  // or touching the last one: for drawing that shows nothing.
+  void BindSceneTarget();
+  void BindUiTarget();
   // The last frame: rows from the top, alpha 255.
   Texture ReadPixels() const;
   // Shows the last frame on the window (scaled to its drawable size) and swaps.

@@ -29,9 +29,11 @@ class RenderBackend {
   virtual bool RegisterUiShader(const std::string& materialName, const std::string& fragmentSource,
                                 std::string* error) = 0;
 
-  // The next frame loads a scene: it also draws every shader and state the scene and the UI can
-  // take (with nothing to see), so that none is first compiled in the middle of play.
+  // The next frame loads a scene: once it is shown, every shader and state the scene and the UI
+  // can take is drawn (with nothing to see), so that none is first compiled in the middle of play.
   virtual void WarmUpNextFrame() = 0;
+  // The last frame is on the screen.
+  virtual void FrameShown() = 0;
 
   // Draw calls since the frame began.
   virtual int drawCalls() const = 0;

@@ -22,7 +22,7 @@ void SceneRenderer::SetFont(std::shared_ptr<FontAtlas> font) { collector_.SetFon
 
 void SceneRenderer::Draw(World& world) {
   const glm::ivec2 size(world.device().screenWidth, world.device().screenHeight);
-  // A frame that loads a scene is slow anyway: all of the scene's shaders are compiled in it.
+  // A frame that loads a scene is slow anyway: all of the scene's shaders are compiled with it.
   if (world.scenesLoaded() != scenesSeen_) {
     scenesSeen_ = world.scenesLoaded();
     backend_->WarmUpNextFrame();

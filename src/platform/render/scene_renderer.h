@@ -26,6 +26,8 @@ class SceneRenderer : public FrameRenderer {
 
   // Draws at the world device's screen size (the frame is resolved; presenting is the caller's).
   void Draw(World& world) override;
+  // After a frame that loaded a scene, draws the warm-up (see RenderBackend::WarmUpNextFrame).
+  void FrameShown() override { backend_->FrameShown(); }
 
   // Fills the UI drawn over the scene each frame; empty: no UI.
   std::function<void(const World&, UiDrawList&)> uiSource;

@@ -10,9 +10,9 @@
 namespace engine {
 
 // A frame that takes every shader and draw state the scene and the UI can draw with, once each,
-// and shows nothing: every triangle is shrunk to a point. Drawn with the frame that loads a scene,
-// it has a software renderer compile all its shader variants there, and not when a shadow, a
-// label or a screen first appears in the middle of play.
+// and shows nothing: every triangle is shrunk to a point. Drawn after the frame that loads a scene,
+// it has a software renderer compile all its shader variants then, and not when a shadow, a label
+// or a screen first appears in the middle of play.
 //
 // A software renderer compiles a texture-reading shader for the kind of picture it reads, which
 // differs by whether each side is a power of two: the frame reads one picture of each kind.

@@ -233,7 +233,8 @@ void main() { fragColor = vScreen.x < _Cut ? _Tint : vec4(0.0); }
 TEST_F(SceneRendererTest, TheFrameThatLoadsASceneCompilesEveryShaderSoThatPlayCompilesNone) {
   // The loaded scene shows a floor only; then come a see-through box, a shadow, a far box in the
   // haze, pictured and plain sprites, a label and a UI in a shader of its own: all of them had
-  // their shaders compiled in the load frame, which shows nothing more than its scene.
+  // their shaders compiled once the load frame was shown, and the frame shows nothing more than
+  // its scene.
   std::string error;
   ASSERT_TRUE(renderer.RegisterUiShader("Tint", "in vec4 vColor;\nout vec4 fragColor;\nvoid main() { fragColor = vColor; }\n",
                                         &error))
@@ -252,6 +253,7 @@ TEST_F(SceneRendererTest, TheFrameThatLoadsASceneCompilesEveryShaderSoThatPlayCo
   world.SetRenderer(&renderer);
   world.LoadScene(0);
   world.Step(1.0f / 60.0f);
+  renderer.FrameShown();  // as the app does once the frame is on the screen
   const engine::Texture loaded = tctest::TestSurface().ReadPixels();
   const std::uint64_t built = renderer.programsBuilt();
   world.Step(1.0f / 60.0f);
