@@ -95,31 +95,12 @@ void main() {
 }
 )";
 
-// The query for the sizes points can have: GLES and desktop GL name it differently, and a
-// browser's headers only know the first.
-GLenum PointSizeRange([[maybe_unused]] GlApi api) {
-#ifdef __EMSCRIPTEN__
-  return GL_ALIASED_POINT_SIZE_RANGE;
-#else
-  return api == GlApi::Es30 ? GL_ALIASED_POINT_SIZE_RANGE : GL_POINT_SIZE_RANGE;
-#endif
-}
-
-// GLES always takes a point's size from its shader; desktop GL only when asked to.
-void SizePointsInShader([[maybe_unused]] GlApi api, [[maybe_unused]] bool on) {
-#ifndef __EMSCRIPTEN__
-  if (api != GlApi::Core33) return;
-  if (on) glEnable(GL_PROGRAM_POINT_SIZE);
-  else glDisable(GL_PROGRAM_POINT_SIZE);
-#endif
-}
-
 }  // namespace
 
 std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, std::string* error) {
   // GL promises points of one pixel only; every renderer met so far draws them far larger.
   GLfloat pointSizes[2] = {1.0f, 1.0f};
-  glGetFloatv(PointSizeRange(api), pointSizes);
+  glGetFloatv(api == GlApi::Es30 ? GL_ALIASED_POINT_SIZE_RANGE : GL_POINT_SIZE_RANGE, pointSizes);
   if (pointSizes[1] < static_cast<float>(kTile)) {
     if (error) *error = "edge smoothing: points of " + std::to_string(kTile) + " pixels are not drawn here (at most " +
                         std::to_string(static_cast<int>(pointSizes[1])) + ")";
@@ -179,9 +160,10 @@ void EdgeSmoothingPass::Draw(unsigned frameBuffer, unsigned frameTexture, unsign
   glUniform1i(smootherTiles_, 1);
   glUniform2f(smootherTexel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
   glUniform2f(smootherFrameSize_, static_cast<float>(size.x), static_cast<float>(size.y));
-  SizePointsInShader(api_, true);
+  // GLES always takes a point's size from its shader; desktop GL only when asked to.
+  if (api_ == GlApi::Core33) glEnable(GL_PROGRAM_POINT_SIZE);
   glDrawArrays(GL_POINTS, 0, tileCount_.x * tileCount_.y);
-  SizePointsInShader(api_, false);
+  if (api_ == GlApi::Core33) glDisable(GL_PROGRAM_POINT_SIZE);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
