@@ -1,8 +1,12 @@
 #include "game/level_file.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "game/level_numbers.h"
 #include "platform/core/atomic_file.h"
@@ -148,9 +152,32 @@ std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) throw LevelFileError(folder.string() + ": cannot be read (" + ec.message() + ")");
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+  if (files.empty()) throw LevelFileError(folder.string() + ": holds no level file");
+  // Read and checked side by side: parsing them is most of what the game does before its window
+  // opens. The first bad file in name order is the one reported, as one after another would.
+  std::vector<std::optional<LevelDefinition>> read(files.size());
+  std::vector<std::exception_ptr> faults(files.size());
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < files.size(); i = next++) {
+      try {
+        read[i] = LoadLevelFile(files[i]);
+      } catch (...) {
+        faults[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size()) - 1;
+    std::vector<std::jthread> workers;
+    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+    work();
+  }
   std::vector<LevelDefinition> levels;
-  for (const auto& file : files) levels.push_back(LoadLevelFile(file));
-  if (levels.empty()) throw LevelFileError(folder.string() + ": holds no level file");
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (faults[i]) std::rethrow_exception(faults[i]);
+    levels.push_back(std::move(*read[i]));
+  }
   return levels;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -129,6 +130,32 @@ TEST(LevelFile, TheShippedLevelsAllLoad) {
   const auto levels = tc::LoadLevelFolder(std::filesystem::path(TC_ASSETS_DIR) / "levels");
   EXPECT_GE(levels.size(), 3u);
   for (const auto& level : levels) EXPECT_FALSE(level.solution.empty()) << level.name;
+}
+
+TEST(LevelFile, AFolderLoadsInFileNameOrderAndReportsItsFirstBadFile) {
+  char pattern[] = "/tmp/tc_level_folder_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder(pattern);
+  const auto write = [&](const char* file, const std::string& text) { std::ofstream(folder / file) << text; };
+  for (const char* name : {"c", "a", "b"}) {
+    engine::Json level = ValidLevel();
+    level["name"] = name;
+    write((std::string(name) + ".json").c_str(), level.dump());
+  }
+  write("notes.txt", "not a level");
+  const auto levels = tc::LoadLevelFolder(folder);
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[0].name + levels[1].name + levels[2].name, "abc");
+
+  write("b2.json", "{");
+  write("b1.json", "[]");
+  try {
+    tc::LoadLevelFolder(folder);
+    ADD_FAILURE() << "accepted";
+  } catch (const LevelFileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("b1.json", 0), 0u) << e.what();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
