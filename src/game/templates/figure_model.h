@@ -12,7 +12,7 @@ class ParticleSystem;
 
 namespace tc {
 
-// The low-poly figures of the crowd and its foes (120 to 140 triangles): legs, a round body, stub
+// The low-poly figures of the crowd and its foes (120 and 144 triangles): legs, a round body, stub
 // arms, a head (the enemy's under a helmet), standing on y = -0.25 and facing -z, rigged for the
 // animator's motion; and the same figures in 46 triangles for the distance. One pair per kind,
 // shared by every figure so that they draw together.
