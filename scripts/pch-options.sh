@@ -6,12 +6,13 @@
 set -euo pipefail
 commands="${1:?usage: pch-options.sh BUILD_DIR/compile_commands.json}"
 grep -o '"command": ".*"' "$commands" | awk '
-  # The options that must agree, as " -O2 -fa -mb " (the last -O wins, as in the compiler).
+  # The options that must agree, as "-O2 -fa -mb" (the last -O wins, as in the compiler; the
+  # -fpch- flags only say how the header is made).
   function options(n, token,   i, level, flags) {
     level = "-O0"; flags = ""
     for (i = 1; i <= n; ++i) {
       if (token[i] ~ /^-O/) level = token[i]
-      else if (token[i] ~ /^-[fm]/ && index(flags " ", " " token[i] " ") == 0) flags = flags " " token[i]
+      else if (token[i] ~ /^-[fm]/ && token[i] !~ /^-fpch-/ && index(flags " ", " " token[i] " ") == 0) flags = flags " " token[i]
     }
     return level flags
   }
@@ -25,7 +26,10 @@ grep -o '"command": ".*"' "$commands" | awk '
     n = split($0, token, " ")
     pch = ""; header = 0
     for (i = 1; i < n; ++i) {
-      if (token[i] == "-include" && token[i + 1] ~ /cmake_pch\.hxx$/) pch = token[i + 1]
+      # gcc: -include PCH; clang: -Xclang -include -Xclang PCH.
+      j = i + 1
+      if (token[j] == "-Xclang") ++j
+      if (token[i] == "-include" && token[j] ~ /cmake_pch\.hxx$/) pch = token[j]
       if (token[i] == "-x" && token[i + 1] == "c++-header") header = 1
     }
     if (pch == "") next
