@@ -38,9 +38,12 @@ test('a phone plays level 1 by touch: the menu is drawn, play starts it, a drag 
   await page.waitForTimeout(1000);  // a few frames drawn
   await shoot(page, 'menu');
   const menu = await pixels(page);
-  assert.equal(menu.width, 390 * 3, 'the canvas is drawn at the device pixel ratio');
+  assert.equal(menu.width, 390 * 3, 'the page is shown at the device pixel ratio');
   assert.equal(menu.height, 844 * 3);
   assert.ok(menu.colours() > 50, 'the menu is not a blank page');
+  // Drawn at two pixels a CSS pixel, which the page shows scaled to the phone's three.
+  const buffer = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(buffer, [390 * 2, 844 * 2], 'the canvas has at most two pixels a CSS pixel');
   assert.ok(isGreen(menu.at(kPlay[0] * 3, kPlay[1] * 3)), `the play control is drawn: ${menu.at(kPlay[0] * 3, kPlay[1] * 3)}`);
 
   const hand = await finger(page);

@@ -135,6 +135,7 @@ App::~App() {
 }
 
 void App::FollowDrawableSize() {
+  surface_->LimitPixelRatio();
   const glm::ivec2 drawable = surface_->drawableSize();
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(SDL_GetWindowFromID(surface_->windowId()), &windowWidth, &windowHeight);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include "platform/render/gl.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/render/edge_smoothing_pass.h"
@@ -15,6 +18,11 @@ struct GlSurface::Native {
 };
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's canvas, the one SDL draws into.
+constexpr const char* kCanvas = "#canvas";
+#endif
 
 // Samples per pixel of a multisampled frame.
 constexpr int kSamples = 4;
@@ -96,8 +104,24 @@ std::uint32_t GlSurface::windowId() const { return SDL_GetWindowID(native_->wind
 
 glm::ivec2 GlSurface::drawableSize() const {
   glm::ivec2 size(0);
+#ifdef __EMSCRIPTEN__
+  // SDL reports its own idea of the canvas, which LimitPixelRatio may have changed.
+  emscripten_get_canvas_element_size(kCanvas, &size.x, &size.y);
+#else
   SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
+#endif
   return size;
+}
+
+void GlSurface::LimitPixelRatio() {
+#ifdef __EMSCRIPTEN__
+  if (emscripten_get_device_pixel_ratio() <= kMaxPixelRatio) return;
+  // The window's size is the canvas's in CSS pixels.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(native_->window, &width, &height);
+  emscripten_set_canvas_element_size(kCanvas, static_cast<int>(width * kMaxPixelRatio),
+                                     static_cast<int>(height * kMaxPixelRatio));
+#endif
 }
 
 void GlSurface::Resize(int width, int height) { SDL_SetWindowSize(native_->window, width, height); }

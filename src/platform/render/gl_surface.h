@@ -34,6 +34,9 @@ struct GlSurfaceSettings {
 
 class EdgeSmoothingPass;
 
+// Pixels to a CSS pixel that a browser's canvas gets at most.
+inline constexpr double kMaxPixelRatio = 2.0;
+
 // An SDL window with a GL context (loaded through libepoxy on the desktop). Frames are drawn into
 // a frame buffer of the frame's size: multisampled, or plain for the edge-smoothing pass or none.
 // Present finishes the frame straight onto a window of the frame's size (a resolve, the smoothing
@@ -55,8 +58,13 @@ class GlSurface {
   GlApi api() const { return api_; }
   // How edges are smoothed (never Auto once open).
   AntiAliasing antiAliasing() const { return antiAliasing_; }
-  // The window's drawable size in pixels.
+  // The window's drawable size in pixels (in a browser, its canvas's).
   glm::ivec2 drawableSize() const;
+  // In a browser, a canvas of more than kMaxPixelRatio pixels to a CSS pixel is given that many
+  // and shown scaled up: a phone's three a CSS pixel cost a software renderer more than twice the
+  // frame time of two and show no more on a small screen. Does nothing elsewhere. SDL sizes the
+  // canvas again on each resize: call it after every one.
+  void LimitPixelRatio();
   // Sets the window's size in screen coordinates.
   void Resize(int width, int height);
 
