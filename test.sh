@@ -24,7 +24,8 @@ if [[ $quick -eq 0 ]]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # "sanitize": line tables are enough for the sanitizers' stack traces and much cheaper to build
-  # than full debug information.
+  # than full debug information; -O1 plays whole levels about four times faster than -O0, so the
+  # real-time tests keep their margins on a small machine.
   run_pass "$root/build/sanitize"
   # The sanitizers at RelWithDebInfo's optimisation, where the terrain library takes an -O3 of its
   # own: only that library is compiled (its dependencies are not), to keep the configuration building.
