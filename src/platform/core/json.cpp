@@ -16,20 +16,31 @@ class JsonDepthError : public nlohmann::json::exception {
                            .c_str()) {}
 };
 
-// Counts brackets outside strings; the parser itself reports every other fault.
-void CheckDepth(std::string_view text) {
-  int depth = 0;
+// Follows the text character by character: whether each one is part of a string, quotes included.
+struct StringScan {
   bool inString = false;
   bool escaped = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+
+  bool Take(char c) {
     if (inString) {
       if (escaped) escaped = false;
       else if (c == '\\') escaped = true;
       else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
+      return true;
+    }
+    if (c == '"') inString = true;
+    return inString;
+  }
+};
+
+// Counts brackets outside strings; the parser itself reports every other fault.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  StringScan strings;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (strings.Take(c)) continue;
+    if (c == '[' || c == '{') {
       if (++depth > kMaxJsonDepth) throw JsonDepthError(i);
     } else if (c == ']' || c == '}') {
       depth = std::max(0, depth - 1);
@@ -52,18 +63,10 @@ bool Overflows(const std::string& token) {
 std::string QuoteHugeNumbers(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  bool inString = false;
-  bool escaped = false;
+  StringScan strings;
   for (size_t i = 0; i < text.size();) {
     const char c = text[i];
-    if (inString || !StartsNumber(c)) {
-      if (inString) {
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') inString = false;
-      } else if (c == '"') {
-        inString = true;
-      }
+    if (strings.Take(c) || !StartsNumber(c)) {
       out += c;
       ++i;
       continue;

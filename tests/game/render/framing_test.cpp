@@ -128,7 +128,7 @@ TEST_P(SolutionPlay, TheCrowdStaysInTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolutionPlay, testing::Values(3, 15),
-                         [](const testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param + 1); });
+                         [](const testing::TestParamInfo<int>& played) { return "level" + std::to_string(played.param + 1); });
 
 }  // namespace
 }  // namespace tctest
