@@ -38,7 +38,7 @@ std::string WriteAll(int fd, std::string_view text, const WriteCall& write) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, bool syncFolder,
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, bool sync,
                          std::string& error, const WriteCall& write) {
   std::string name = file.string();
   name += kTemporaryMark;
@@ -59,7 +59,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
   // mkstemp makes the file private; a store or level is as readable as the files it replaces.
   if (::fchmod(fd, 0644) != 0) return fail("cannot set the mode of", Reason());
   if (const std::string why = WriteAll(fd, text, write); !why.empty()) return fail("cannot write", why);
-  if (::fsync(fd) != 0) return fail("cannot flush", Reason());
+  if (sync && ::fsync(fd) != 0) return fail("cannot flush", Reason());
   if (::close(fd) != 0) {
     error = "cannot write " + std::string(temp.data()) + ": " + Reason();
     ::unlink(temp.data());
@@ -70,7 +70,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
     ::unlink(temp.data());
     return false;
   }
-  if (syncFolder) {
+  if (sync) {
     const int folder = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
       ::fsync(folder);
