@@ -167,12 +167,16 @@ std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder
       }
     }
   };
-  {
-    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size()) - 1;
-    std::vector<std::jthread> workers;
-    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
-    work();
-  }
+#ifdef __EMSCRIPTEN__
+  // The browser page runs without threads of its own.
+  const size_t helpers = 0;
+#else
+  const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size()) - 1;
+#endif
+  std::vector<std::thread> workers;
+  for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
   std::vector<LevelDefinition> levels;
   for (size_t i = 0; i < files.size(); ++i) {
     if (faults[i]) std::rethrow_exception(faults[i]);
