@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "game/level_numbers.h"
@@ -174,7 +175,11 @@ std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder
   const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size()) - 1;
 #endif
   std::vector<std::thread> workers;
-  for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+  // Fewer helpers when the system gives no more threads: the ones there share out every file.
+  try {
+    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
   work();
   for (std::thread& worker : workers) worker.join();
   std::vector<LevelDefinition> levels;
