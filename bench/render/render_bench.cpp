@@ -79,7 +79,7 @@ void BM_DrawLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLevelFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The edge-smoothing pass alone, over the scene of the level frame above (drawn once without
+// The edge-smoothing pass alone, laid out as the window's would be, over the scene of the level frame above (drawn once without
 // anti-aliasing or UI), into a plain frame buffer of its size.
 void BM_SmoothLevelFrame(benchmark::State& state) {
   engine::GlSurfaceSettings settings;
@@ -99,7 +99,8 @@ void BM_SmoothLevelFrame(benchmark::State& state) {
     game.scene().Draw(scene->world());
     picture = surface->ReadPixels();
   }
-  auto pass = engine::EdgeSmoothingPass::Build(surface->api(), &error);
+  auto pass = engine::EdgeSmoothingPass::Build(
+      surface->api(), engine::ChooseEdgeSmoothingLayout(engine::RasteriserThreads()), &error);
   if (!pass) {
     state.SkipWithError(error.c_str());
     return;

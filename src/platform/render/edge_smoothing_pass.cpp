@@ -1,5 +1,12 @@
 #include "platform/render/edge_smoothing_pass.h"
 
+#include <algorithm>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "platform/render/gl.h"
 
 namespace engine {
@@ -7,6 +14,8 @@ namespace {
 
 // Pixels on a side of the tiles that are smoothed or left alone as a whole.
 constexpr int kTile = 8;
+// The most rasteriser threads on which drawing only the tiles with edges pays.
+constexpr int kMaxThreadsForTiles = 4;
 
 constexpr const char* kLuma = R"(
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
@@ -97,7 +106,26 @@ void main() {
 
 }  // namespace
 
-std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, std::string* error) {
+EdgeSmoothingLayout ChooseEdgeSmoothingLayout(int threads) {
+  // Measured on the level frame: tiles save 1-2 ms on 2 and 4 threads, lose 1-2 ms on 8 and 15.
+  return threads <= kMaxThreadsForTiles ? EdgeSmoothingLayout::Tiles : EdgeSmoothingLayout::WholeFrame;
+}
+
+int RasteriserThreads() {
+#ifdef __linux__
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0) return CPU_COUNT(&cpus);
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, EdgeSmoothingLayout layout, std::string* error) {
+  const std::string common = "const int kTile = " + std::to_string(kTile) + ";\n" + kLuma;
+  if (layout == EdgeSmoothingLayout::WholeFrame) {
+    auto smoother = ShaderProgram::Build(api, "edge smoothing", common + kCoverVertex, common + kSmootherFragment, error);
+    if (!smoother) return nullptr;
+    return std::unique_ptr<EdgeSmoothingPass>(new EdgeSmoothingPass(api, nullptr, std::move(smoother)));
+  }
   // GL promises points of one pixel only; every renderer met so far draws them far larger.
   GLfloat pointSizes[2] = {1.0f, 1.0f};
   glGetFloatv(api == GlApi::Es30 ? GL_ALIASED_POINT_SIZE_RANGE : GL_POINT_SIZE_RANGE, pointSizes);
@@ -106,7 +134,6 @@ std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, std::stri
                         std::to_string(static_cast<int>(pointSizes[1])) + ")";
     return nullptr;
   }
-  const std::string common = "const int kTile = " + std::to_string(kTile) + ";\n" + kLuma;
   auto finder = ShaderProgram::Build(api, "edge finder", kCoverVertex, common + kFinderFragment, error);
   if (!finder) return nullptr;
   auto smoother = ShaderProgram::Build(api, "edge smoothing", common + kTileVertex, common + kSmootherFragment, error);
@@ -118,7 +145,7 @@ EdgeSmoothingPass::EdgeSmoothingPass(GlApi api, std::unique_ptr<ShaderProgram> f
     : api_(api),
       finder_(std::move(finder)),
       smoother_(std::move(smoother)),
-      finderFrame_(finder_->Location("uFrame")),
+      finderFrame_(finder_ ? finder_->Location("uFrame") : -1),
       smootherFrame_(smoother_->Location("uFrame")),
       smootherTexel_(smoother_->Location("uTexel")),
       smootherTiles_(smoother_->Location("uTiles")),
@@ -132,19 +159,34 @@ EdgeSmoothingPass::~EdgeSmoothingPass() {
 }
 
 void EdgeSmoothingPass::Draw(unsigned frameBuffer, unsigned frameTexture, unsigned target, glm::ivec2 size) {
-  if (size != frameSize_) MakeTiles(size);
+  // First: making the tiles binds a texture of its own.
+  if (finder_ && size != frameSize_) MakeTiles(size);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(vertexArray_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, frameTexture);
+  if (finder_) {
+    DrawTiles(frameBuffer, target, size);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    smoother_->Use();
+    glUniform1i(smootherFrame_, 0);
+    glUniform2f(smootherTexel_, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindVertexArray(0);
+}
 
+void EdgeSmoothingPass::DrawTiles(unsigned frameBuffer, unsigned target, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, frameTexture);
   glBindFramebuffer(GL_FRAMEBUFFER, tileFbo_);
   glViewport(0, 0, tileCount_.x, tileCount_.y);
   finder_->Use();
@@ -166,7 +208,6 @@ void EdgeSmoothingPass::Draw(unsigned frameBuffer, unsigned frameTexture, unsign
   if (api_ == GlApi::Core33) glDisable(GL_PROGRAM_POINT_SIZE);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(0);
 }
 
 void EdgeSmoothingPass::MakeTiles(glm::ivec2 size) {

@@ -9,14 +9,23 @@
 
 namespace engine {
 
+// How the smoothing covers the frame. A software rasteriser shades every pixel a draw covers,
+// whatever the shader's branches: on few threads it pays to copy the frame and draw again only
+// the tiles that hold an edge. That needs the tiles found first, a wait in mid-frame that many
+// threads lose more to than they save, so there one draw over the whole frame is cheaper.
+enum class EdgeSmoothingLayout { WholeFrame, Tiles };
+
+// The layout for a rasteriser with this many threads.
+EdgeSmoothingLayout ChooseEdgeSmoothingLayout(int threads);
+// The CPUs this process may run on: what a software rasteriser here spreads its work over.
+int RasteriserThreads();
+
 // One pass that smooths a frame's edges: where the brightness of a pixel's corners differs
-// enough, it blends along the edge's direction; flat areas stay as they are. A software
-// rasteriser shades every pixel a draw covers, whatever the shader's branches, so the frame is
-// copied first and only the tiles of it that hold an edge are drawn again.
+// enough, it blends along the edge's direction; flat areas stay as they are.
 class EdgeSmoothingPass {
  public:
   // nullptr with the compiler's log in error when a shader fails.
-  static std::unique_ptr<EdgeSmoothingPass> Build(GlApi api, std::string* error);
+  static std::unique_ptr<EdgeSmoothingPass> Build(GlApi api, EdgeSmoothingLayout layout, std::string* error);
   ~EdgeSmoothingPass();
   EdgeSmoothingPass(const EdgeSmoothingPass&) = delete;
   EdgeSmoothingPass& operator=(const EdgeSmoothingPass&) = delete;
@@ -27,10 +36,12 @@ class EdgeSmoothingPass {
 
  private:
   EdgeSmoothingPass(GlApi api, std::unique_ptr<ShaderProgram> finder, std::unique_ptr<ShaderProgram> smoother);
+  void DrawTiles(unsigned frameBuffer, unsigned target, glm::ivec2 size);
   void MakeTiles(glm::ivec2 size);
   void FreeTiles();
 
   GlApi api_;
+  // No finder for the whole frame.
   std::unique_ptr<ShaderProgram> finder_, smoother_;
   int finderFrame_ = -1, smootherFrame_ = -1, smootherTexel_ = -1, smootherTiles_ = -1, smootherFrameSize_ = -1;
   unsigned vertexArray_ = 0;

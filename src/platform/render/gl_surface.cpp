@@ -78,7 +78,8 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
   surface->antiAliasing_ = ChooseAntiAliasing(settings.antiAliasing, renderer);
   if (surface->antiAliasing_ == AntiAliasing::PostProcess) {
     std::string log;
-    surface->smoothing_ = EdgeSmoothingPass::Build(surface->api_, &log);
+    surface->smoothing_ =
+        EdgeSmoothingPass::Build(surface->api_, ChooseEdgeSmoothingLayout(RasteriserThreads()), &log);
     // Edges drawn as they are beat no picture at all.
     if (!surface->smoothing_) {
       LogError("video: " + log + "; edges are not smoothed");

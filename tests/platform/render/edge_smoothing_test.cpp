@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/edge_smoothing_pass.h"
+#include "platform/render/gl.h"
 #include "platform/render/gl_test_surface.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
@@ -91,6 +96,72 @@ TEST(EdgeSmoothing, ASlantedEdgeHasIntermediateShadesWithEitherWayAndStairStepsW
     if (c.smooth) EXPECT_GT(shades.smoothedRows, shades.edgeRows * 8 / 10) << shades.smoothedRows << " of " << shades.edgeRows;
     else EXPECT_EQ(shades.smoothedRows, 0);
   }
+}
+
+TEST(EdgeSmoothing, FewRasteriserThreadsDrawOnlyTheTilesAndManyTheWholeFrame) {
+  using engine::EdgeSmoothingLayout;
+  for (int threads : {1, 2, 4}) EXPECT_EQ(engine::ChooseEdgeSmoothingLayout(threads), EdgeSmoothingLayout::Tiles) << threads;
+  for (int threads : {8, 15, 64})
+    EXPECT_EQ(engine::ChooseEdgeSmoothingLayout(threads), EdgeSmoothingLayout::WholeFrame) << threads;
+  EXPECT_GE(engine::RasteriserThreads(), 1);
+}
+
+// The frame smoothed by the given layout: a plain frame buffer in, another one read back.
+std::vector<std::uint8_t> Smooth(engine::EdgeSmoothingLayout layout, const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
+  engine::GlSurface& surface = tctest::TestSurface();
+  std::string error;
+  auto pass = engine::EdgeSmoothingPass::Build(surface.api(), layout, &error);
+  if (!pass) {
+    ADD_FAILURE() << error;
+    return {};
+  }
+  GLuint frame = 0, frameBuffer = 0, target = 0, targetColor = 0;
+  glGenTextures(1, &frame);
+  glBindTexture(GL_TEXTURE_2D, frame);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &frameBuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
+  glGenRenderbuffers(1, &targetColor);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+  pass->Draw(frameBuffer, frame, target, size);
+  std::vector<std::uint8_t> smoothed(rgba.size());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smoothed.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteRenderbuffers(1, &targetColor);
+  glDeleteTextures(1, &frame);
+  return smoothed;
+}
+
+TEST(EdgeSmoothing, TilesGiveTheWholeFramesPictureUpToAFrameEdgeBetweenTiles) {
+  // A slanted edge and a faint gradient on a frame whose last tile column and row are partial;
+  // the edge ends in the partial tiles, where a missed tile would show.
+  const glm::ivec2 size{61, 45};
+  std::vector<std::uint8_t> rgba(static_cast<size_t>(size.x * size.y) * 4);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const bool bright = 2 * x + 3 * y > 150;
+      std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
+      p[0] = static_cast<std::uint8_t>(bright ? 230 : 40 + x / 8);
+      p[1] = static_cast<std::uint8_t>(bright ? 220 : 50);
+      p[2] = static_cast<std::uint8_t>(bright ? 80 : 140);
+      p[3] = 255;
+    }
+  const auto whole = Smooth(engine::EdgeSmoothingLayout::WholeFrame, rgba, size);
+  const auto tiles = Smooth(engine::EdgeSmoothingLayout::Tiles, rgba, size);
+  ASSERT_EQ(whole.size(), rgba.size());
+  EXPECT_NE(whole, rgba) << "the edge was not smoothed";
+  EXPECT_EQ(tiles, whole);
 }
 
 }  // namespace
