@@ -17,6 +17,7 @@
 #include "platform/render/gl_surface.h"
 #include "platform/render/png_file.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/smoothing_frames.h"
 
 namespace {
 
@@ -105,32 +106,11 @@ void BM_SmoothLevelFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  GLuint frame = 0, frameBuffer = 0, target = 0, targetColor = 0;
-  glGenTextures(1, &frame);
-  glBindTexture(GL_TEXTURE_2D, frame);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenFramebuffers(1, &frameBuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
-  glGenRenderbuffers(1, &targetColor);
-  glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, picture.width, picture.height);
-  glGenFramebuffers(1, &target);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+  const tctest::SmoothingFrames frames(picture.rgba.data(), {picture.width, picture.height});
   for (auto _ : state) {
-    pass->Draw(frameBuffer, frame, target, {picture.width, picture.height});
+    pass->Draw(frames.frameBuffer, frames.frame, frames.target, {picture.width, picture.height});
     glFinish();
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &target);
-  glDeleteFramebuffers(1, &frameBuffer);
-  glDeleteRenderbuffers(1, &targetColor);
-  glDeleteTextures(1, &frame);
 }
 BENCHMARK(BM_SmoothLevelFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 

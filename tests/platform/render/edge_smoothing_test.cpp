@@ -14,6 +14,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/render/smoothing_frames.h"
 
 namespace {
 
@@ -115,31 +116,10 @@ std::vector<std::uint8_t> Smooth(engine::EdgeSmoothingLayout layout, const std::
     ADD_FAILURE() << error;
     return {};
   }
-  GLuint frame = 0, frameBuffer = 0, target = 0, targetColor = 0;
-  glGenTextures(1, &frame);
-  glBindTexture(GL_TEXTURE_2D, frame);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenFramebuffers(1, &frameBuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
-  glGenRenderbuffers(1, &targetColor);
-  glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glGenFramebuffers(1, &target);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
-  pass->Draw(frameBuffer, frame, target, size);
+  const tctest::SmoothingFrames frames(rgba.data(), size);
+  pass->Draw(frames.frameBuffer, frames.frame, frames.target, size);
   std::vector<std::uint8_t> smoothed(rgba.size());
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, smoothed.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &target);
-  glDeleteFramebuffers(1, &frameBuffer);
-  glDeleteRenderbuffers(1, &targetColor);
-  glDeleteTextures(1, &frame);
   return smoothed;
 }
 
