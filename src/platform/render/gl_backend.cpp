@@ -260,6 +260,8 @@ void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
   glActiveTexture(GL_TEXTURE0);
   bool skyDrawn = false;
   bool first = true;
+  const long trianglesPerFlush = surface_.trianglesPerFlush();
+  long trianglesUnflushed = 0;
   DrawPass current = DrawPass::Opaque;
   for (const DrawBatch& batch : frame.batches) {
     if (first || batch.pass != current) {
@@ -298,6 +300,11 @@ void GlBackend::DrawBatches(const SceneFrame& frame, const SceneLook& look) {
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
     ++drawCalls_;
+    trianglesUnflushed += static_cast<long>(mesh.indexCount / 3) * batch.count;
+    if (trianglesPerFlush > 0 && trianglesUnflushed >= trianglesPerFlush) {
+      glFlush();
+      trianglesUnflushed = 0;
+    }
   }
   if (!skyDrawn) DrawSky(frame, look);
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -76,6 +76,8 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Log(std::string("video: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer);
   surface->antiAliasing_ = ChooseAntiAliasing(settings.antiAliasing, renderer);
+  surface->trianglesPerFlush_ =
+      settings.trianglesPerFlush.value_or(IsSoftwareRenderer(renderer) ? kSoftwareTrianglesPerFlush : 0);
   if (surface->antiAliasing_ == AntiAliasing::PostProcess) {
     std::string log;
     surface->smoothing_ =

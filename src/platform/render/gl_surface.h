@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -30,7 +31,15 @@ struct GlSurfaceSettings {
   GlApi api = kPlatformGlApi;
   // Auto: multisampling on a real GPU, the edge-smoothing pass on a software rasteriser.
   AntiAliasing antiAliasing = AntiAliasing::Auto;
+  // After how many triangles the scene's draws are flushed mid-frame (0: never); unset chooses
+  // for the renderer (see GlSurface::trianglesPerFlush).
+  std::optional<int> trianglesPerFlush;
 };
+
+// A software rasteriser's threads start on what was sent only at a flush, and the thread sending
+// sets up every triangle first: flushed every so many triangles, the two overlap. Measured on the
+// level frame on 2 cores: about 20 ms a frame without, 14-15 ms with, alike from 1000 to 3000.
+inline constexpr int kSoftwareTrianglesPerFlush = 3000;
 
 class EdgeSmoothingPass;
 
@@ -58,6 +67,9 @@ class GlSurface {
   GlApi api() const { return api_; }
   // How edges are smoothed (never Auto once open).
   AntiAliasing antiAliasing() const { return antiAliasing_; }
+  // After how many triangles the scene's draws are flushed (0: never): kSoftwareTrianglesPerFlush
+  // on a software rasteriser; never on a GPU, where a flush mid-frame only costs.
+  int trianglesPerFlush() const { return trianglesPerFlush_; }
   // The window's drawable size in pixels (in a browser, its canvas's).
   glm::ivec2 drawableSize() const;
   // In a browser, a canvas of more than kMaxPixelRatio pixels to a CSS pixel is given that many
@@ -105,6 +117,7 @@ class GlSurface {
   std::string videoDriver_;
   GlApi api_ = GlApi::Core33;
   AntiAliasing antiAliasing_ = AntiAliasing::Multisample;
+  int trianglesPerFlush_ = 0;
   std::unique_ptr<EdgeSmoothingPass> smoothing_;
   glm::ivec2 frameSize_{0};
   // Drawn into: multisampled renderbuffers, or a colour texture the smoothing pass reads, or a
