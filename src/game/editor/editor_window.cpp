@@ -89,7 +89,8 @@ EditorFiles EditorFilesFor(const EditorOptions& options) {
 
 int RunLevelEditor(const EditorOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    if (const std::optional<std::string> problem = engine::App::DisplayProblem({})) throw std::runtime_error(*problem);
+    const engine::DisplayCheck display({});
+    if (display.problem()) throw std::runtime_error(*display.problem());
     const EditorFiles files = EditorFilesFor(options);
     LevelEditor editor = LevelEditor::Open(options.source);
     GameOptions gameOptions;

@@ -95,9 +95,9 @@ class WindowGame {
 int RunWindowGame(const GameOptions& options, std::ostream& out, std::ostream& err) {
   try {
     // Before anything else starts (the sound device says a lot when it opens), so that without a
-    // display the first line is the one that matters.
-    if (const std::optional<std::string> problem = engine::App::DisplayProblem({}))
-      throw std::runtime_error(*problem);
+    // display the first line is the one that matters; the window opened next finds video started.
+    const engine::DisplayCheck display({});
+    if (display.problem()) throw std::runtime_error(*display.problem());
     WindowGame::Play(std::make_shared<WindowGame>(options, out));
     return 0;
   } catch (const std::runtime_error& e) {

@@ -77,15 +77,24 @@ void PrepareSdl() {
 
 }  // namespace
 
-std::optional<std::string> App::DisplayProblem(const AppSettings& settings) {
+DisplayCheck::DisplayCheck(const AppSettings& settings) {
   PrepareSdl();
   if (!settings.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video: ") + SDL_GetError();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    problem_ = std::string("video: ") + SDL_GetError();
+    return;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
-  const bool offscreen = driver && std::string(driver) == "offscreen";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (offscreen && !AskedForOffscreen(settings)) return std::string(kNoDisplay);
-  return std::nullopt;
+  if (driver && std::string(driver) == "offscreen" && !AskedForOffscreen(settings)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    problem_ = kNoDisplay;
+    return;
+  }
+  videoStarted_ = true;
+}
+
+DisplayCheck::~DisplayCheck() {
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<App> App::Open(World& world, const AppSettings& settings, std::string* error) {

@@ -37,6 +37,25 @@ struct AppSettings {
   AntiAliasing antiAliasing = AntiAliasing::Auto;
 };
 
+// Whether a window could open on this machine, asked before the rest of a game (its sound among
+// it) starts, so that without a display the first line said is the one that matters. While the
+// check lives it keeps SDL's video started, and a window opened meanwhile finds it so: starting it
+// again would connect to the display a second time (20-40 ms on X).
+class DisplayCheck {
+ public:
+  explicit DisplayCheck(const AppSettings& settings);
+  ~DisplayCheck();
+  DisplayCheck(const DisplayCheck&) = delete;
+  DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+  // Why a window could not open (no display), or nothing.
+  const std::optional<std::string>& problem() const { return problem_; }
+
+ private:
+  std::optional<std::string> problem_;
+  bool videoStarted_ = false;
+};
+
 // What the app calls around the world's step in each frame, and once when it has closed.
 struct FrameHooks {
   std::function<void(float)> beforeFrame;  // gets the frame's real duration before the step
@@ -63,9 +82,6 @@ class App {
   // window on SDL's silent offscreen fallback counts as a failure unless that driver was asked
   // for).
   static std::unique_ptr<App> Open(World& world, const AppSettings& settings, std::string* error = nullptr);
-  // Why a window could not open on this machine (no display), or nothing: asked before the rest
-  // of a game (its sound among it) starts, so that the first line said is the one that matters.
-  static std::optional<std::string> DisplayProblem(const AppSettings& settings);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

@@ -260,9 +260,27 @@ TEST(App, WithoutADisplayTheWindowDoesNotOpenOnSdlsSilentOffscreenFallback) {
   EXPECT_NE(error.find("no display to open a window on"), std::string::npos) << error;
   EXPECT_FALSE(log.Contains("no display"));
   // Asked before a game starts anything else, the same answer.
-  EXPECT_EQ(engine::App::DisplayProblem({}), error);
-  EXPECT_EQ(engine::App::DisplayProblem({.videoDriver = "offscreen"}), std::nullopt);
+  EXPECT_EQ(engine::DisplayCheck({}).problem(), error);
+  EXPECT_EQ(engine::DisplayCheck({.videoDriver = "offscreen"}).problem(), std::nullopt);
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
+
+// The window opened during the check finds SDL's video started; it stops with the last of them.
+TEST(App, TheDisplayCheckKeepsVideoStartedWhileItLives) {
+  tctest::PrepareOffscreenDrawing();
+  engine::World world;
+  engine::AppSettings settings;
+  settings.videoDriver = "offscreen";
+  {
+    const engine::DisplayCheck check(settings);
+    ASSERT_EQ(check.problem(), std::nullopt);
+    std::string error;
+    std::unique_ptr<engine::App> app = engine::App::Open(world, settings, &error);
+    ASSERT_TRUE(app) << error;
+    app.reset();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
 glm::ivec2 WindowSize(engine::App& app) {
