@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/edge_smoothing_pass.h"
+#include "platform/render/frame_copy.h"
 
 namespace engine {
 
@@ -89,6 +90,12 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
     }
   }
   Log("video: anti-aliasing " + std::string(AntiAliasingName(surface->antiAliasing_)));
+  std::string log;
+  surface->copy_ = FrameCopy::Build(surface->api_, &log);
+  if (!surface->copy_) {
+    Report(error, "video: " + log);
+    return nullptr;
+  }
   return surface;
 }
 
@@ -97,6 +104,7 @@ GlSurface::~GlSurface() {
     SDL_GL_MakeCurrent(native_->window, native_->context);
     FreeFrameBuffers();
     smoothing_.reset();
+    copy_.reset();
     SDL_GL_DeleteContext(native_->context);
   }
   if (native_->window) SDL_DestroyWindow(native_->window);
@@ -180,6 +188,8 @@ void GlSurface::Resolve() const {
 
 unsigned GlSurface::FinishedFrameBuffer() const { return resolvedFbo_ ? resolvedFbo_ : frameFbo_; }
 
+unsigned GlSurface::FinishedColor() const { return resolvedFbo_ ? resolvedColor_ : frameColor_; }
+
 Texture GlSurface::ReadPixels() const {
   Texture picture;
   picture.width = frameSize_.x;
@@ -206,16 +216,14 @@ void GlSurface::Present() {
   SDL_GL_MakeCurrent(native_->window, native_->context);
   const glm::ivec2 target = drawableSize();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, target.x, target.y);
   if (!frameFbo_) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   } else if (!(target == frameSize_ && !resolved_ && FinishOntoWindow())) {
     Resolve();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFrameBuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
-                      target == frameSize_ ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target.x, target.y);
+    copy_->Draw(FinishedColor(), frameSize_, target);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SDL_GL_SwapWindow(native_->window);
@@ -248,6 +256,26 @@ bool GlSurface::FinishOntoWindow() {
   return windowResolve_ == WindowResolve::Works;
 }
 
+namespace {
+
+// A colour texture of the frame's size attached to the bound frame buffer: the smoothing pass and
+// the copy onto the window read it, filtered and clamped at the frame's border.
+GLuint AttachColorTexture(glm::ivec2 size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return texture;
+}
+
+}  // namespace
+
 void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
   FreeFrameBuffers();
   frameSize_ = size;
@@ -258,22 +286,13 @@ void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
   };
   glGenFramebuffers(1, &frameFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-  if (antiAliasing_ == AntiAliasing::PostProcess) {
-    // The smoothing pass reads between texels: filtered, and clamped at the frame's border.
-    glGenTextures(1, &frameColor_);
-    glBindTexture(GL_TEXTURE_2D, frameColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
-  } else {
+  if (multisampled) {
     glGenRenderbuffers(1, &frameColor_);
     glBindRenderbuffer(GL_RENDERBUFFER, frameColor_);
     storage(GL_RGBA8);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor_);
+  } else {
+    frameColor_ = AttachColorTexture(size);
   }
   glGenRenderbuffers(1, &frameDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
@@ -283,12 +302,9 @@ void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
     LogError("video: the frame buffer drawn into is incomplete");
 
   if (antiAliasing_ != AntiAliasing::Off) {
-    glGenRenderbuffers(1, &resolvedColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glGenFramebuffers(1, &resolvedFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, resolvedFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor_);
+    resolvedColor_ = AttachColorTexture(size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       LogError("video: the resolved frame buffer is incomplete");
   }
@@ -298,10 +314,10 @@ void GlSurface::MakeFrameBuffers(glm::ivec2 size) {
 void GlSurface::FreeFrameBuffers() {
   const GLuint framebuffers[] = {frameFbo_, resolvedFbo_};
   glDeleteFramebuffers(2, framebuffers);
-  if (antiAliasing_ == AntiAliasing::PostProcess) glDeleteTextures(1, &frameColor_);
-  else glDeleteRenderbuffers(1, &frameColor_);
-  const GLuint renderbuffers[] = {frameDepth_, resolvedColor_};
-  glDeleteRenderbuffers(2, renderbuffers);
+  if (antiAliasing_ == AntiAliasing::Multisample) glDeleteRenderbuffers(1, &frameColor_);
+  else glDeleteTextures(1, &frameColor_);
+  glDeleteTextures(1, &resolvedColor_);
+  glDeleteRenderbuffers(1, &frameDepth_);
   frameFbo_ = resolvedFbo_ = frameColor_ = frameDepth_ = resolvedColor_ = 0;
   frameSize_ = glm::ivec2(0);
 }

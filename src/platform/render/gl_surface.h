@@ -42,6 +42,7 @@ struct GlSurfaceSettings {
 inline constexpr int kSoftwareTrianglesPerFlush = 3000;
 
 class EdgeSmoothingPass;
+class FrameCopy;
 
 // Pixels to a CSS pixel that a browser's canvas gets at most.
 inline constexpr double kMaxPixelRatio = 2.0;
@@ -105,8 +106,9 @@ class GlSurface {
   GlSurface();
   // Finishes the frame into the plain frame buffer (once per frame).
   void Resolve() const;
-  // The frame buffer that holds the finished frame (after Resolve).
+  // The frame buffer that holds the finished frame (after Resolve), and its colour texture.
   unsigned FinishedFrameBuffer() const;
+  unsigned FinishedColor() const;
   // Finishes the frame straight onto a window of the frame's size; false when the window refuses
   // a multisampled frame (then that is never tried again).
   bool FinishOntoWindow();
@@ -119,11 +121,12 @@ class GlSurface {
   AntiAliasing antiAliasing_ = AntiAliasing::Multisample;
   int trianglesPerFlush_ = 0;
   std::unique_ptr<EdgeSmoothingPass> smoothing_;
+  std::unique_ptr<FrameCopy> copy_;
   glm::ivec2 frameSize_{0};
-  // Drawn into: multisampled renderbuffers, or a colour texture the smoothing pass reads, or a
-  // plain renderbuffer.
+  // Drawn into: multisampled renderbuffers, or a colour texture (which the smoothing pass reads)
+  // and a depth renderbuffer.
   unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
-  unsigned resolvedFbo_ = 0, resolvedColor_ = 0;  // none without anti-aliasing
+  unsigned resolvedFbo_ = 0, resolvedColor_ = 0;  // a colour texture; none without anti-aliasing
   mutable bool resolved_ = false;  // the finished frame buffer holds the last frame
   enum class WindowResolve { Untried, Works, Refused } windowResolve_ = WindowResolve::Untried;
 };
