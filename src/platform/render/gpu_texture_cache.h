@@ -3,12 +3,16 @@
 #include <memory>
 #include <unordered_map>
 
+#include <glm/glm.hpp>
+
 #include "platform/render/texture.h"
 
 namespace engine {
 
 // GPU copies of pictures, following them by their version: a picture is uploaded when first seen
-// and again only when its version changed. Copies of pictures nobody holds any more are freed.
+// and again only when its version changed, then only the rows it says changed (see
+// Texture::rowVersions) unless its size changed too. Copies of pictures nobody holds any more are
+// freed.
 class GpuTextureCache {
  public:
   GpuTextureCache();
@@ -25,6 +29,7 @@ class GpuTextureCache {
   struct Entry {
     std::weak_ptr<const Texture> picture;
     std::uint64_t version = 0;
+    glm::ivec2 size{0};  // of the GPU copy
     unsigned texture = 0;
   };
 

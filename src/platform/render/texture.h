@@ -12,6 +12,10 @@ struct Texture {
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
   std::uint64_t version = 0;       // bumped by whoever changes the pixels
+  // For a picture changed in parts (an atlas that gains a glyph): the version at which each row
+  // last changed, so that a copy of an earlier version takes only the rows changed since. Empty
+  // when any change may be anywhere.
+  std::vector<std::uint64_t> rowVersions;
 };
 
 }  // namespace engine
