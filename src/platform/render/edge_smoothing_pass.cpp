@@ -7,6 +7,7 @@
 #include <sched.h>
 #endif
 
+#include "platform/render/cover_triangle.h"
 #include "platform/render/gl.h"
 
 namespace engine {
@@ -19,14 +20,6 @@ constexpr int kMaxThreadsForTiles = 4;
 
 constexpr const char* kLuma = R"(
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-)";
-
-constexpr const char* kCoverVertex = R"(
-void main() {
-  // One triangle that covers the screen.
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(p, 0.0, 1.0);
-}
 )";
 
 // A tile's pixels read the tile and a border of one pixel. When the brightness of all of that
@@ -122,7 +115,8 @@ int RasteriserThreads() {
 std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, EdgeSmoothingLayout layout, std::string* error) {
   const std::string common = "const int kTile = " + std::to_string(kTile) + ";\n" + kLuma;
   if (layout == EdgeSmoothingLayout::WholeFrame) {
-    auto smoother = ShaderProgram::Build(api, "edge smoothing", common + kCoverVertex, common + kSmootherFragment, error);
+    auto smoother =
+        ShaderProgram::Build(api, "edge smoothing", common + kCoverTriangleVertex, common + kSmootherFragment, error);
     if (!smoother) return nullptr;
     return std::unique_ptr<EdgeSmoothingPass>(new EdgeSmoothingPass(api, nullptr, std::move(smoother)));
   }
@@ -134,7 +128,7 @@ std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, EdgeSmoot
                         std::to_string(static_cast<int>(pointSizes[1])) + ")";
     return nullptr;
   }
-  auto finder = ShaderProgram::Build(api, "edge finder", kCoverVertex, common + kFinderFragment, error);
+  auto finder = ShaderProgram::Build(api, "edge finder", kCoverTriangleVertex, common + kFinderFragment, error);
   if (!finder) return nullptr;
   auto smoother = ShaderProgram::Build(api, "edge smoothing", common + kTileVertex, common + kSmootherFragment, error);
   if (!smoother) return nullptr;

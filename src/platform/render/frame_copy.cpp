@@ -1,17 +1,10 @@
 #include "platform/render/frame_copy.h"
 
+#include "platform/render/cover_triangle.h"
 #include "platform/render/gl.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kCoverVertex = R"(
-void main() {
-  // One triangle that covers the screen.
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kCopyFragment = R"(
 uniform sampler2D uFrame;
@@ -23,7 +16,7 @@ void main() { fragColor = texture(uFrame, gl_FragCoord.xy * uToUv); }
 }  // namespace
 
 std::unique_ptr<FrameCopy> FrameCopy::Build(GlApi api, std::string* error) {
-  auto program = ShaderProgram::Build(api, "frame copy", kCoverVertex, kCopyFragment, error);
+  auto program = ShaderProgram::Build(api, "frame copy", kCoverTriangleVertex, kCopyFragment, error);
   if (!program) return nullptr;
   return std::unique_ptr<FrameCopy>(new FrameCopy(std::move(program)));
 }
