@@ -13,6 +13,7 @@
 #include "crowd/soldier.h"
 #include "game/game_renderer.h"
 #include "game/render/level_scene.h"
+#include "platform/core/usable_cpus.h"
 #include "platform/render/edge_smoothing_pass.h"
 #include "platform/render/gl_surface.h"
 #include "platform/render/png_file.h"
@@ -101,7 +102,7 @@ void BM_SmoothLevelFrame(benchmark::State& state) {
     picture = surface->ReadPixels();
   }
   auto pass = engine::EdgeSmoothingPass::Build(
-      surface->api(), engine::ChooseEdgeSmoothingLayout(engine::RasteriserThreads()), &error);
+      surface->api(), engine::ChooseEdgeSmoothingLayout(engine::UsableCpus()), &error);
   if (!pass) {
     state.SkipWithError(error.c_str());
     return;

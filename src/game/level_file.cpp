@@ -11,6 +11,7 @@
 
 #include "game/level_numbers.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/usable_cpus.h"
 #include "game/level_objects.h"
 #include "game/templates/ground_template.h"
 #include "game/templates/soldiers_parent_template.h"
@@ -172,7 +173,7 @@ std::vector<LevelDefinition> LoadLevelFolder(const std::filesystem::path& folder
   // The browser page runs without threads of its own.
   const size_t helpers = 0;
 #else
-  const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size()) - 1;
+  const size_t helpers = std::min(static_cast<size_t>(engine::UsableCpus()), files.size()) - 1;
 #endif
   std::vector<std::thread> workers;
   // Fewer helpers when the system gives no more threads: the ones there share out every file.

@@ -1,12 +1,5 @@
 #include "platform/render/edge_smoothing_pass.h"
 
-#include <algorithm>
-#include <thread>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "platform/render/cover_triangle.h"
 #include "platform/render/gl.h"
 
@@ -102,14 +95,6 @@ void main() {
 EdgeSmoothingLayout ChooseEdgeSmoothingLayout(int threads) {
   // Measured on the level frame: tiles save 1-2 ms on 2 and 4 threads, lose 1-2 ms on 8 and 15.
   return threads <= kMaxThreadsForTiles ? EdgeSmoothingLayout::Tiles : EdgeSmoothingLayout::WholeFrame;
-}
-
-int RasteriserThreads() {
-#ifdef __linux__
-  cpu_set_t cpus;
-  if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0) return CPU_COUNT(&cpus);
-#endif
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::unique_ptr<EdgeSmoothingPass> EdgeSmoothingPass::Build(GlApi api, EdgeSmoothingLayout layout, std::string* error) {

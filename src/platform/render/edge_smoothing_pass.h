@@ -15,10 +15,9 @@ namespace engine {
 // threads lose more to than they save, so there one draw over the whole frame is cheaper.
 enum class EdgeSmoothingLayout { WholeFrame, Tiles };
 
-// The layout for a rasteriser with this many threads.
+// The layout for a rasteriser with this many threads (a software one has one a usable CPU:
+// see UsableCpus).
 EdgeSmoothingLayout ChooseEdgeSmoothingLayout(int threads);
-// The CPUs this process may run on: what a software rasteriser here spreads its work over.
-int RasteriserThreads();
 
 // One pass that smooths a frame's edges: where the brightness of a pixel's corners differs
 // enough, it blends along the edge's direction; flat areas stay as they are.

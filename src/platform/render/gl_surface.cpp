@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/core/log.h"
+#include "platform/core/usable_cpus.h"
 #include "platform/render/edge_smoothing_pass.h"
 #include "platform/render/frame_copy.h"
 
@@ -82,7 +83,7 @@ std::unique_ptr<GlSurface> GlSurface::Create(const GlSurfaceSettings& settings, 
   if (surface->antiAliasing_ == AntiAliasing::PostProcess) {
     std::string log;
     surface->smoothing_ =
-        EdgeSmoothingPass::Build(surface->api_, ChooseEdgeSmoothingLayout(RasteriserThreads()), &log);
+        EdgeSmoothingPass::Build(surface->api_, ChooseEdgeSmoothingLayout(UsableCpus()), &log);
     // Edges drawn as they are beat no picture at all.
     if (!surface->smoothing_) {
       LogError("video: " + log + "; edges are not smoothed");

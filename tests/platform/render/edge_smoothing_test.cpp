@@ -104,7 +104,6 @@ TEST(EdgeSmoothing, FewRasteriserThreadsDrawOnlyTheTilesAndManyTheWholeFrame) {
   for (int threads : {1, 2, 4}) EXPECT_EQ(engine::ChooseEdgeSmoothingLayout(threads), EdgeSmoothingLayout::Tiles) << threads;
   for (int threads : {8, 15, 64})
     EXPECT_EQ(engine::ChooseEdgeSmoothingLayout(threads), EdgeSmoothingLayout::WholeFrame) << threads;
-  EXPECT_GE(engine::RasteriserThreads(), 1);
 }
 
 // The frame smoothed by the given layout: a plain frame buffer in, another one read back.
